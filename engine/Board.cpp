@@ -33,8 +33,8 @@ void Engine::ResetGame() {
 void Engine::ClearMarks() {
     State.SelCol = 0;
     State.SelRow = 0;
-    // Every cell, above the column lengths too.
+    // Every cell, above the column lengths too. Written branch-free: it runs
+    // on most clicks, and this form vectorises.
     for (auto& column : State.CellFace)
-        for (auto& face : column)
-            if (face == FaceMarked) face = FaceUp;
+        for (auto& face : column) face = face == FaceMarked ? FaceUp : face;
 }

@@ -21,3 +21,9 @@ TopRun FindTopRun(const GameState& s, int16_t col) {
     }
     return run;
 }
+
+int TableCards(const GameState& s) {
+    int n = 0;
+    for (int c = 1; c <= ColumnCount; ++c) n += s.ColLen[c];
+    return n;
+}

@@ -20,3 +20,6 @@ inline void EmptyCell(GameState& s, int16_t col, int16_t row) {
     s.CellSuit[col][row] = 0;
     s.CellRank[col][row] = 0;
 }
+
+// The cards lying on the ten columns.
+int TableCards(const GameState& s);

@@ -11,7 +11,15 @@
 struct Rect {
     int16_t X = 0, Y = 0, W = 0, H = 0;
     bool Empty() const { return W <= 0 || H <= 0; }
+    bool Contains(int x, int y) const { return x >= X && x < X + W && y >= Y && y < Y + H; }
     friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A box that only ever grows; it holds every rectangle added to it.
+struct Extent {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;  // X1, Y1 exclusive; empty while X0 == X1
+    bool Contains(int x, int y) const { return x >= X0 && x < X1 && y >= Y0 && y < Y1; }
+    void Add(Rect r);
 };
 
 // A picture of the set, by holder. cnImg 0..106, cnImgM 1..104, and the five
@@ -30,7 +38,9 @@ struct Size16 {
 Size16 PictureSize(PictureRef p);
 
 // Card picture indices: s * 13 + r for the normal face, (s + 4) * 13 + r marked.
-inline int16_t FaceIndex(int16_t suit, int16_t rank) { return static_cast<int16_t>(suit * 13 + rank); }
+inline int16_t FaceIndex(int16_t suit, int16_t rank) {
+    return static_cast<int16_t>(suit * 13 + rank);
+}
 inline int16_t MarkedFaceIndex(int16_t suit, int16_t rank) {
     return static_cast<int16_t>((suit + 4) * 13 + rank);
 }
@@ -39,9 +49,15 @@ constexpr int16_t FirstBackStripIndex = 105;
 constexpr int16_t StackedBackStripIndex = 106;
 
 // Slot index <-> cell.
-inline int16_t SlotIndex(int16_t col, int16_t row) { return static_cast<int16_t>(100 * (col - 1) + row); }
-inline int16_t SlotColumn(int16_t index) { return static_cast<int16_t>((index - 1) / 100 + 1); }
-inline int16_t SlotRow(int16_t index) { return static_cast<int16_t>((index - 1) % 100 + 1); }
+inline int16_t SlotIndex(int16_t col, int16_t row) {
+    return static_cast<int16_t>(100 * (col - 1) + row);
+}
+inline int16_t SlotColumn(int16_t index) {
+    return static_cast<int16_t>((index - 1) / 100 + 1);
+}
+inline int16_t SlotRow(int16_t index) {
+    return static_cast<int16_t>((index - 1) % 100 + 1);
+}
 
 // Writes counted since the last Reset, and the region they changed on screen.
 class ChangeLog {
@@ -53,7 +69,7 @@ public:
     int VisibilityWrites = 0;  // shown or hidden
     int PictureWrites = 0;
 
-    void AddDirty(Rect r);     // merges into a bounding rect once full
+    void AddDirty(Rect r);  // merges into a bounding rect once full
     int DirtyCount() const { return count_; }
     const Rect& Dirty(int i) const { return rects_[i]; }
     void ClearDirty() { count_ = 0; }
@@ -78,8 +94,9 @@ public:
     ElementRole Role() const { return role_; }
     int16_t Index() const { return index_; }
 
-    // Each setter counts one write and dirties what changes on screen, even
-    // when the value is the one already held: comparing is the caller's job.
+    // Each setter counts one write, even when the value is the one already
+    // held (comparing is the caller's job), and dirties only what changes on
+    // screen: nothing for a hidden element or an unchanged value.
     void SetLeft(int16_t v);
     void SetTop(int16_t v);
     void SetWidth(int16_t v);
@@ -99,6 +116,7 @@ private:
     ElementRole role_ = ElementRole::CardSlot;
     int16_t index_ = 0;
     ChangeLog* log_ = nullptr;
+    Extent* reach_ = nullptr;  // card slots: where their column's shown slots can lie
 };
 
 struct Hit {
@@ -142,4 +160,6 @@ private:
         if (e.Visible()) f(e);
     }
     Element stock_[5];
+    // Lets HitTest skip a column without looking at its 100 slots.
+    OneBased<Extent, 10> columnReach_{};
 };

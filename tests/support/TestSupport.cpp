@@ -89,3 +89,32 @@ std::string ColumnText(const GameState& s, int col) {
     }
     return out;
 }
+
+void PressCard(Engine& e, int16_t col, int16_t row, bool left) {
+    GameState& s = e.State;
+    s.ClickCol = col;
+    s.ClickRow = row;
+    if (s.CellFace[col][row] == FaceDown) return;
+    if (left) {
+        if (s.SelCol != 0) {
+            e.MoveSelection();
+        } else {
+            e.ClearMarks();
+            e.SelectRun();
+        }
+        s.ClickCol = 0;
+        s.ClickRow = 0;
+        e.RemoveCompletedRuns();
+        e.View().DrawBoard();
+    } else if (!e.Options.RightClickMove) {
+        e.RemoveCompletedRuns();
+        e.View().DrawBoard();
+    } else {
+        e.AutoMoveRun();
+        e.RemoveCompletedRuns();
+        if (e.Options.AutoHints)
+            e.mnuHelpSteps_Click();
+        else
+            e.View().DrawBoard();
+    }
+}

@@ -52,3 +52,25 @@ std::string ColumnText(const GameState& s, int col);
 
 // "KS" and friends.
 std::string CardText(int16_t suit, int16_t rank);
+
+// Counts what the engine asks of the window without allocating: the last
+// caption is kept in a fixed buffer.
+class CountingView final : public BoardView {
+public:
+    int Draws = 0;
+    int Captions = 0;
+    char Caption[64] = {};
+    std::size_t CaptionSize = 0;
+    void DrawBoard() override { ++Draws; }
+    void SetUndoCaption(std::string_view caption) override {
+        ++Captions;
+        CaptionSize = caption.copy(Caption, sizeof Caption);
+    }
+    std::string_view LastCaption() const { return {Caption, CaptionSize}; }
+};
+
+// The engine calls that a press on a card slot makes, in the window's order:
+// a press on a face-down card does nothing; the left button selects or moves,
+// another button moves automatically while that option is on; completed runs
+// are removed and the board drawn. For engine tests without a window.
+void PressCard(Engine& e, int16_t col, int16_t row, bool left);

@@ -20,4 +20,17 @@ public:
     const QPixmap& Pixmap(PictureRef p, int scale) const;
     const QImage& Image(PictureRef p, int scale) const;
     const QIcon& WindowIcon() const;
+
+private:
+    // [scale - 1][index]: cnImgM leaves index 0 unused, the stock pictures
+    // are indexed by (position - 54) / 10.
+    QImage cnImg_[2][107];
+    QImage cnImgM_[2][105];
+    QImage stock_[2][5];
+    QPixmap cnImgPixmap_[2][107];
+    QPixmap cnImgMPixmap_[2][105];
+    QPixmap stockPixmap_[2][5];
+    QIcon icon_;
+    QImage noImage_;
+    QPixmap noPixmap_;
 };

@@ -1,0 +1,247 @@
+#include "PictureSet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Art.h"
+#include "Darken.h"
+
+namespace {
+
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+PictureRef Img(int i) {
+    return {PictureRef::CnImg, static_cast<int16_t>(i)};
+}
+PictureRef ImgM(int i) {
+    return {PictureRef::CnImgM, static_cast<int16_t>(i)};
+}
+PictureRef Stock(int i) {
+    return {PictureRef::Stock, static_cast<int16_t>(i)};
+}
+
+// Pixel at board pixel (x, y); at scale 2 every board pixel is a 2 x 2 block,
+// and all four must agree.
+QRgb At(const QImage& img, int x, int y, int scale) {
+    const QRgb c = img.pixel(x * scale, y * scale);
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx)
+            if (img.pixel(x * scale + dx, y * scale + dy) != c) return qRgba(1, 2, 3, 0);  // no such colour
+    return c;
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+class PictureSetTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { set_ = std::make_unique<PictureSet>(); }
+    static void TearDownTestSuite() { set_.reset(); }
+    int Scale() const { return GetParam(); }
+    const QImage& Image(PictureRef p) const { return set_->Image(p, Scale()); }
+
+    static std::unique_ptr<PictureSet> set_;
+};
+std::unique_ptr<PictureSet> PictureSetTest::set_;
+
+TEST_P(PictureSetTest, EveryPictureHasItsBoardSizeAtThisScaleIn24BitColour) {
+    const int s = Scale();
+    auto check = [&](PictureRef p) {
+        const Size16 size = PictureSize(p);
+        const QImage& img = set_->Image(p, s);
+        const QPixmap& pm = set_->Pixmap(p, s);
+        EXPECT_EQ(img.size(), QSize(size.W * s, size.H * s)) << int(p.Kind) << " " << p.Index;
+        EXPECT_FALSE(img.hasAlphaChannel()) << int(p.Kind) << " " << p.Index;
+        EXPECT_EQ(pm.size(), img.size()) << int(p.Kind) << " " << p.Index;
+        EXPECT_EQ(pm.devicePixelRatio(), s) << int(p.Kind) << " " << p.Index;
+    };
+    for (int i = 0; i <= 106; ++i) check(Img(i));
+    for (int i = 1; i <= 104; ++i) check(ImgM(i));
+    for (int pos : StockPositions) check(Stock(pos));
+    EXPECT_EQ(Image(Stock(54)).width(), 119 * s);
+    EXPECT_EQ(Image(Stock(64)).width(), 107 * s);
+    EXPECT_EQ(Image(Stock(74)).width(), 95 * s);
+    EXPECT_EQ(Image(Stock(84)).width(), 83 * s);
+    EXPECT_EQ(Image(Stock(94)).width(), 71 * s);
+}
+
+TEST_P(PictureSetTest, NormalFacesAreWhiteInsideABlackFrameWithGreenCorners) {
+    const int s = Scale();
+    for (int i = 1; i <= 52; ++i) {
+        const QImage& f = Image(Img(i));
+        for (int x = 1; x < 70; ++x) {
+            ASSERT_EQ(At(f, x, 0, s), kBlack) << i << " top " << x;
+            ASSERT_EQ(At(f, x, 95, s), kBlack) << i << " bottom " << x;
+        }
+        for (int y = 1; y < 95; ++y) {
+            ASSERT_EQ(At(f, 0, y, s), kBlack) << i << " left " << y;
+            ASSERT_EQ(At(f, 70, y, s), kBlack) << i << " right " << y;
+        }
+        EXPECT_EQ(At(f, 0, 0, s), kGreen) << i;
+        EXPECT_EQ(At(f, 70, 0, s), kGreen) << i;
+        EXPECT_EQ(At(f, 0, 95, s), kGreen) << i;
+        EXPECT_EQ(At(f, 70, 95, s), kGreen) << i;
+        // The paper just inside the frame, away from the corner indices.
+        EXPECT_EQ(At(f, 1, 48, s), kWhite) << i;
+        EXPECT_EQ(At(f, 69, 48, s), kWhite) << i;
+        EXPECT_EQ(At(f, 35, 1, s), kWhite) << i;
+        EXPECT_EQ(At(f, 35, 94, s), kWhite) << i;
+    }
+}
+
+// The suits run spades, hearts, clubs, diamonds; each from ace to king.
+TEST_P(PictureSetTest, FaceIndicesHoldTheirCards) {
+    const int s = Scale();
+    const struct {
+        int index;
+        const char* code;
+    } cards[] = {{1, "AS"},  {13, "KS"}, {14, "AH"}, {26, "KH"},
+                 {27, "AC"}, {39, "KC"}, {40, "AD"}, {52, "KD"}};
+    for (const auto& c : cards) {
+        const QString path = QStringLiteral(":/faces/%1x/%2.png").arg(s).arg(QLatin1String(c.code));
+        const QImage rendered(path);
+        ASSERT_FALSE(rendered.isNull()) << c.code;
+        EXPECT_TRUE(SamePixels(Image(Img(c.index)), FaceFromRender(rendered, s))) << c.code;
+    }
+    // And they look the part: the ace of spades has no red, its big pip is
+    // black; the diamonds show red in the corner index a strip keeps.
+    const QImage& aceOfSpades = Image(Img(1));
+    bool red = false;
+    for (int y = 0; y < aceOfSpades.height(); ++y)
+        for (int x = 0; x < aceOfSpades.width(); ++x) {
+            const QColor c = aceOfSpades.pixelColor(x, y);
+            red = red || c.red() > c.green() + 60;
+        }
+    EXPECT_FALSE(red);
+    EXPECT_EQ(At(aceOfSpades, 35, 48, s), kBlack);
+    for (int index : {40, 52}) {
+        const QImage& strip = Image(ImgM(index));
+        bool stripRed = false;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < 12 * s; ++x) stripRed = stripRed || strip.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_TRUE(stripRed) << index;
+    }
+}
+
+TEST_P(PictureSetTest, MarkedFacesAreTheNormalFacesDarkened) {
+    for (int i = 1; i <= 52; ++i) {
+        const QImage& normal = Image(Img(i));
+        const QImage& marked = Image(Img(i + 52));
+        ASSERT_EQ(marked.size(), normal.size());
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x)
+                ASSERT_EQ(marked.pixel(x, y), DarkenPixel(normal.pixel(x, y), x, y))
+                    << i << " " << x << "," << y;
+    }
+    if (Scale() == 1) {
+        EXPECT_EQ(Image(Img(53)).pixel(1, 48), qRgb(156, 154, 156));  // (1, 0) of the pattern
+        EXPECT_EQ(Image(Img(104)).pixel(0, 0), qRgb(0, 77, 0));
+    }
+}
+
+TEST_P(PictureSetTest, FaceStripsAreTheTop28RowsOfTheirFaces) {
+    const int s = Scale();
+    for (int i = 1; i <= 104; ++i)
+        EXPECT_TRUE(SamePixels(Image(ImgM(i)), Image(Img(i)).copy(0, 0, 71 * s, 28 * s))) << i;
+}
+
+TEST_P(PictureSetTest, BackIsBlueShadedInABlackFrameWithItsLowerCornersCut) {
+    const int s = Scale();
+    const QImage& back = Image(Img(FullBackIndex));
+    EXPECT_EQ(At(back, 0, 0, s), kBlack);
+    EXPECT_EQ(At(back, 70, 0, s), kBlack);
+    EXPECT_EQ(At(back, 0, 95, s), kGreen);
+    EXPECT_EQ(At(back, 70, 95, s), kGreen);
+    EXPECT_EQ(At(back, 35, 0, s), kBlack);
+    EXPECT_EQ(At(back, 0, 48, s), kBlack);
+    EXPECT_EQ(At(back, 70, 48, s), kBlack);
+    EXPECT_EQ(At(back, 35, 95, s), kBlack);
+    const QColor dark = back.pixelColor(8 * s, 8 * s), pale = back.pixelColor(62 * s, 87 * s);
+    EXPECT_GT(dark.blue(), dark.red());
+    EXPECT_GT(pale.blue(), pale.red());
+    EXPECT_LT(dark.lightness(), pale.lightness());
+}
+
+TEST_P(PictureSetTest, BackStripsAreTheTopOfTheBackAndOnlyTheFirstHasItsCornersCut) {
+    const int s = Scale();
+    const QImage top = Image(Img(FullBackIndex)).copy(0, 0, 71 * s, 7 * s);
+    const QImage& stacked = Image(Img(StackedBackStripIndex));
+    const QImage& first = Image(Img(FirstBackStripIndex));
+    EXPECT_TRUE(SamePixels(stacked, top));
+    EXPECT_EQ(At(stacked, 0, 0, s), kBlack);
+    EXPECT_EQ(At(stacked, 70, 0, s), kBlack);
+    EXPECT_EQ(At(first, 0, 0, s), kGreen);
+    EXPECT_EQ(At(first, 70, 0, s), kGreen);
+    for (int y = 0; y < 7 * s; ++y)
+        for (int x = 0; x < 71 * s; ++x) {
+            const bool corner = y < s && (x < s || x >= 70 * s);
+            if (!corner) {
+                ASSERT_EQ(first.pixel(x, y), top.pixel(x, y)) << x << "," << y;
+            }
+        }
+}
+
+// A pile shows its front back whole at the left and, every 12 pixels further
+// right, the right-hand 12 columns of the next back.
+TEST_P(PictureSetTest, StockPicturesArePilesOfBacks) {
+    const int s = Scale();
+    const QImage& back = Image(Img(FullBackIndex));
+    EXPECT_TRUE(SamePixels(Image(Stock(94)), back));
+    for (int pos : StockPositions) {
+        const QImage& pile = Image(Stock(pos));
+        const int backs = (104 - pos) / 10;
+        // The bottom row is left out: there the cut corner of one back shows
+        // the frame of the back behind it.
+        for (int y = 0; y < 95 * s; ++y)
+            for (int x = 0; x < pile.width(); ++x) {
+                const int behind = x < 71 * s ? 0 : (x - 71 * s) / (12 * s) + 1;
+                ASSERT_EQ(pile.pixel(x, y), back.pixel(x - behind * 12 * s, y))
+                    << pos << " " << x << "," << y;
+            }
+        EXPECT_EQ(At(pile, 0, 95, s), kGreen) << pos;
+        EXPECT_EQ(At(pile, pile.width() / s - 1, 95, s), kGreen) << pos;
+        if (backs > 1) {
+            EXPECT_EQ(At(pile, 70, 95, s), kBlack) << pos;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureSetTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
+
+TEST(PictureSetIcon, HasA48A32AndA16PixelImageOfTwoCards) {
+    PictureSet set;
+    const QIcon& icon = set.WindowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        const QImage img = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(img.size(), QSize(size, size)) << size;
+        int white = 0, blue = 0, clear = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    ++clear;
+                else if (img.pixel(x, y) == 0xFFFFFFFFu)
+                    ++white;
+                else if (c.alpha() == 255 && c.blue() > c.red() + 60)
+                    ++blue;
+            }
+        // The white card in front, the back of the card behind, and the
+        // ground around the tilted pair.
+        EXPECT_GT(white, size * size / 8) << size;
+        EXPECT_GT(blue, size * size / 20) << size;
+        EXPECT_GT(clear, size * size / 10) << size;
+    }
+}
+
+}  // namespace
