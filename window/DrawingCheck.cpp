@@ -28,11 +28,15 @@ std::string RectText(Rect r) {
 }
 
 // "" when the element is shown at the rect with the picture, else why not.
-std::string Expect(const Element& e, const std::string& name, Rect where, PictureRef picture) {
-    if (!e.Visible()) return name + " hidden, expected shown";
-    if (!(e.Bounds() == where)) return name + " at " + RectText(e.Bounds()) + ", expected " + RectText(where);
+// The check runs after every event of the fuzzer and the soak, so names are
+// spelled out only for a failure.
+std::string Expect(const Element& e, std::string_view what, int index, Rect where, PictureRef picture) {
+    if (!e.Visible()) return Name(what, index) + " hidden, expected shown";
+    if (!(e.Bounds() == where))
+        return Name(what, index) + " at " + RectText(e.Bounds()) + ", expected " + RectText(where);
     if (!(e.Picture() == picture))
-        return name + " shows " + PictureText(e.Picture()) + ", expected " + PictureText(picture);
+        return Name(what, index) + " shows " + PictureText(e.Picture()) + ", expected " +
+               PictureText(picture);
     return "";
 }
 
@@ -44,16 +48,15 @@ std::string CheckColumn(const GameState& s, const BoardElements& e, int col) {
     for (int row = 1; row <= 100; ++row) {
         const int16_t i = SlotIndex(static_cast<int16_t>(col), static_cast<int16_t>(row));
         const Element& slot = e.Img[i];
-        const std::string name = Name("Img", i);
         if (row > len) {
-            if (slot.Visible()) return name + " shown above the top card";
+            if (slot.Visible()) return Name("Img", i) + " shown above the top card";
             continue;
         }
         const int16_t face = s.CellFace[col][row];
         const int16_t suit = s.CellSuit[col][row];
         const int16_t rank = s.CellRank[col][row];
         if (face != FaceDown || row == len)
-            if (suit < 0 || suit > 3 || rank < 1 || rank > 13) return name + " holds no card";
+            if (suit < 0 || suit > 3 || rank < 1 || rank > 13) return Name("Img", i) + " holds no card";
         const int16_t normal = static_cast<int16_t>(suit * 13 + rank);
         const int16_t marked = static_cast<int16_t>(normal + 52);
         Rect where{x, y, 71, 96};
@@ -67,7 +70,7 @@ std::string CheckColumn(const GameState& s, const BoardElements& e, int col) {
             where.H = 28;
             picture = {PictureRef::CnImgM, face == FaceUp ? normal : marked};
         }
-        std::string why = Expect(slot, name, where, picture);
+        std::string why = Expect(slot, "Img", i, where, picture);
         if (!why.empty()) return why;
         y = static_cast<int16_t>(y + where.H);
     }
@@ -83,14 +86,13 @@ std::string CheckStock(const GameState& s, const BoardElements& e) {
     int16_t left = 890;
     for (int16_t p : StockPositions) {
         const Element& rub = e.ImgRub(p);
-        const std::string name = Name("ImgRub", p);
         const PictureRef own{PictureRef::Stock, p};
         const Size16 size = PictureSize(own);
         if (p == s.StockPos) {
-            std::string why = Expect(rub, name, {left, 15, size.W, size.H}, own);
+            std::string why = Expect(rub, "ImgRub", p, {left, 15, size.W, size.H}, own);
             if (!why.empty()) return why;
         } else if (rub.Visible()) {
-            return name + " shown at stock position " + std::to_string(s.StockPos);
+            return Name("ImgRub", p) + " shown at stock position " + std::to_string(s.StockPos);
         }
         left = static_cast<int16_t>(left + 12);
     }
@@ -101,19 +103,19 @@ std::string CheckPile(const GameState& s, const BoardElements& e) {
     if (s.DoneCount < 0 || s.DoneCount > 8) return "completed runs " + std::to_string(s.DoneCount);
     for (int n = 1; n <= 8; ++n) {
         const Element& ready = e.ImgReady[n];
-        const std::string name = Name("ImgReady", n);
         if (n > s.DoneCount) {
             if (ready.Visible())
-                return name + " shown with " + std::to_string(s.DoneCount) + " completed runs";
+                return Name("ImgReady", n) + " shown with " + std::to_string(s.DoneCount) + " completed runs";
             continue;
         }
         const int16_t suit = s.DoneSuit[n];
-        if (suit < 0 || suit > 3) return name + " of suit " + std::to_string(suit);
+        if (suit < 0 || suit > 3) return Name("ImgReady", n) + " of suit " + std::to_string(suit);
         const int16_t king = static_cast<int16_t>((suit + 1) * 13);
         const bool latest = n == s.DoneCount;
         const Rect where{938, static_cast<int16_t>(126 + 28 * (n - 1)), 71,
                          static_cast<int16_t>(latest ? 96 : 28)};
-        std::string why = Expect(ready, name, where, {latest ? PictureRef::CnImg : PictureRef::CnImgM, king});
+        std::string why =
+            Expect(ready, "ImgReady", n, where, {latest ? PictureRef::CnImg : PictureRef::CnImgM, king});
         if (!why.empty()) return why;
     }
     return "";

@@ -298,7 +298,7 @@ class Session:
         if sync:
             args.append("--sync")
         args += ["--onlyvisible", "--pid", str(proc.pid), "--name", f"^{CAPTION}$"]
-        out = self.run_x(args, seconds=seconds, ok=(0, 1))
+        out = self.run_x(args, seconds=seconds, ok=(0, 1, 124))  # 124: timed out, none found
         return [int(w) for w in out.split()]
 
     def visible_captioned_windows(self):

@@ -160,7 +160,8 @@ def test_rest_play(velmora):
 
         # Column 8 is emptied card by card; its face-down cards turn up as
         # they are uncovered.
-        play.right(8, 7, c8="d d d d 5S 8S", c3="d d d d d KS 3S 6S 9S QS JS", c1="d d d d d 2S 5S 8S JS AS 4S 3S 2S AS")
+        play.right(8, 7, c8="d d d d 5S 8S", c3="d d d d d KS 3S 6S 9S QS JS",
+                   c1="d d d d d 2S 5S 8S JS AS 4S 3S 2S AS")  # the right press cleared the selection
         play.right(8, 6, c8="d d d d 5S", c6="d d d d 7S 10S KS 3S 6S 9S 8S")
         play.right(8, 5, c8="d d d 2S", c9="d d d d 4S 7S 10S KS 3S 6S 5S")
         play.right(9, 10, c9="d d d d 4S 7S 10S KS 3S", c7="d d d d 6S 9S QS 2S 5S 8S 7S 6S 5S")
@@ -185,7 +186,8 @@ def test_rest_play(velmora):
         final = play.board
         everything = {1: 4, 2: 2, 3: 4, 4: 1, 5: 2, 6: 2, 7: 4, 9: 2, 10: 2}
         play.key("F3", "after F3", mark_tops(final, everything))
-        moved = final.with_columns(c7="d d d d 6S 9S QS 2S 5S", c3="d d d d d KS 3S 6S 9S QS JS 10S 9S 8S 7S 6S 5S")
+        moved = final.with_columns(c7="d d d d 6S 9S QS 2S 5S",
+                                   c3="d d d d d KS 3S 6S 9S QS JS 10S 9S 8S 7S 6S 5S")
         x, y = final.press_point(7, 10)
         play.game.press(x, y, 3)
         play.expect("the marks after a right press", mark_tops(moved, {**everything, 3: 8, 7: 1}))
@@ -202,7 +204,8 @@ def test_rest_play(velmora):
 
         # A king and queen go into the empty column; the jack down to the ace
         # then completes the suit on them, and it leaves for the pile at once.
-        play.right(1, 11, c1="d d d d d 2S 5S 8S JS AS", c3="d d d d d KS 3S 6S 9S QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS")
+        play.right(1, 11, c1="d d d d d 2S 5S 8S JS AS",
+                   c3="d d d d d KS 3S 6S 9S QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS")
         play.right(2, 10, c2="d d d d d AS 4S 7S 10S", c8="KS QS")
         play.left(3, 11, c3="d d d d d KS 3S 6S 9S QS JS* 10S* 9S* 8S* 7S* 6S* 5S* 4S* 3S* 2S* AS*")
         play.left(8, 2, play.board.with_columns(c3="d d d d d KS 3S 6S 9S QS", c8="").with_done("S"))
