@@ -10,10 +10,6 @@ constexpr int16_t BoardTop = 15;
 constexpr int16_t PileLeft = 938;
 constexpr int16_t PileTop = 126;
 
-int16_t ColumnLeft(int col) {
-    return static_cast<int16_t>(15 + 86 * (col - 1));
-}
-
 struct SlotLook {
     int16_t Height;
     PictureRef Picture;

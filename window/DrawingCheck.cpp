@@ -41,7 +41,7 @@ std::string Expect(const Element& e, std::string_view what, int index, Rect wher
 }
 
 std::string CheckColumn(const GameState& s, const BoardElements& e, int col) {
-    const int16_t x = static_cast<int16_t>(15 + 86 * (col - 1));
+    const int16_t x = ColumnLeft(col);
     const int len = s.ColLen[col];
     if (len < 0 || len > 100) return "column " + std::to_string(col) + " length " + std::to_string(len);
     int16_t y = 15;

@@ -48,6 +48,11 @@ constexpr int16_t FullBackIndex = 0;
 constexpr int16_t FirstBackStripIndex = 105;
 constexpr int16_t StackedBackStripIndex = 106;
 
+// Left edge of a column on the board.
+inline int16_t ColumnLeft(int col) {
+    return static_cast<int16_t>(15 + 86 * (col - 1));
+}
+
 // Slot index <-> cell.
 inline int16_t SlotIndex(int16_t col, int16_t row) {
     return static_cast<int16_t>(100 * (col - 1) + row);

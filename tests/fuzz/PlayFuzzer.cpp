@@ -47,7 +47,7 @@ MouseButton Button(uint8_t b) {
 // Points that land on something: a card of some column, the stock, a base.
 void AimedPoint(ByteReader& in, const GameWindow& w, int& x, int& y) {
     const int col = in.Byte() % 10 + 1;
-    x = 15 + 86 * (col - 1) + in.Byte() % 71;
+    x = ColumnLeft(col) + in.Byte() % 71;
     const int len = w.Game.State.ColLen[col];
     const int row = len == 0 ? 1 : in.Byte() % len + 1;
     const Element& slot = w.Elements.Img[SlotIndex(col, row)];

@@ -199,7 +199,6 @@ TEST(ChangeLog, StackedStripsBecomeOneRect) {
     EXPECT_EQ(log.Dirty(0), (Rect{15, 15, 71, 140}));
 }
 
-
 void ExpectHit(const BoardElements& e, int x, int y, Hit::Kind kind, int16_t index) {
     const Hit h = e.HitTest(x, y);
     EXPECT_EQ(h.What, kind) << "at " << x << "," << y;
@@ -268,6 +267,37 @@ TEST(HitTest, EqualsTheOrderedScanOnDrawnBoards) {
     }
 }
 
+// A coordinate a little beyond both edges of a 280-pixel square.
+int16_t RandomCoord(std::mt19937& rng) {
+    return static_cast<int16_t>(static_cast<int>(rng() % 300) - 20);
+}
+
+// One write of a random kind, as the random-geometry tests throw them at the
+// board; a visibility write hides the element one time in hiddenOneIn.
+template <typename PictureFn>
+void RandomWrite(Element& el, std::mt19937& rng, unsigned hiddenOneIn, PictureFn picture) {
+    switch (rng() % 6) {
+        case 0:
+            el.SetLeft(RandomCoord(rng));
+            break;
+        case 1:
+            el.SetTop(RandomCoord(rng));
+            break;
+        case 2:
+            el.SetWidth(static_cast<int16_t>(rng() % 120));
+            break;
+        case 3:
+            el.SetHeight(static_cast<int16_t>(rng() % 120));
+            break;
+        case 4:
+            el.SetPicture(picture());
+            break;
+        default:
+            el.SetVisible(rng() % hiddenOneIn != 0);
+            break;
+    }
+}
+
 // Elements thrown about at random, overlapping across columns, shown and
 // hidden: the fast path must never lose a slot that moved out of its column.
 TEST(HitTest, EqualsTheOrderedScanWhateverTheGeometry) {
@@ -280,29 +310,12 @@ TEST(HitTest, EqualsTheOrderedScanWhateverTheGeometry) {
         if (k < 19) return e->ImgRub(StockPositions[rng() % 5]);
         return e->ImgReady[1 + static_cast<int>(rng() % 8)];
     };
-    auto coord = [&] { return static_cast<int16_t>(static_cast<int>(rng() % 300) - 20); };
+    auto coord = [&] { return RandomCoord(rng); };
     for (int step = 0; step < 3000; ++step) {
         Element& el = pick();
-        switch (rng() % 6) {
-            case 0:
-                el.SetLeft(coord());
-                break;
-            case 1:
-                el.SetTop(coord());
-                break;
-            case 2:
-                el.SetWidth(static_cast<int16_t>(rng() % 120));
-                break;
-            case 3:
-                el.SetHeight(static_cast<int16_t>(rng() % 120));
-                break;
-            case 4:
-                el.SetPicture({PictureRef::CnImg, static_cast<int16_t>(1 + rng() % 52)});
-                break;
-            default:
-                el.SetVisible(rng() % 3 != 0);
-                break;
-        }
+        RandomWrite(el, rng, 3, [&] {
+            return PictureRef{PictureRef::CnImg, static_cast<int16_t>(1 + rng() % 52)};
+        });
         for (int probe = 0; probe < 10; ++probe) {
             const int x = coord(), y = coord();
             const Hit want = HitTestByOrder(*e, x, y), got = e->HitTest(x, y);
@@ -319,7 +332,6 @@ TEST(ChangeLog, DirtyRegionHoldsEveryChangedPixel) {
     auto e = std::make_unique<BoardElements>();
     std::vector<uint64_t> before(W * H), after(W * H);
     std::mt19937 rng(5);
-    auto coord = [&] { return static_cast<int16_t>(static_cast<int>(rng() % 300) - 20); };
     for (int round = 0; round < 300; ++round) {
         MapShownPictures(*e, W, H, false, before.data());
         e->Changes.ClearDirty();
@@ -329,27 +341,10 @@ TEST(ChangeLog, DirtyRegionHoldsEveryChangedPixel) {
                           : which < 8 ? e->ImgReady[1 + static_cast<int>(rng() % 3)]
                           : which < 9 ? e->ImgRub(StockPositions[rng() % 5])
                                       : e->lblZ[1 + static_cast<int>(rng() % 3)];
-            switch (rng() % 6) {
-                case 0:
-                    el.SetLeft(coord());
-                    break;
-                case 1:
-                    el.SetTop(coord());
-                    break;
-                case 2:
-                    el.SetWidth(static_cast<int16_t>(rng() % 120));
-                    break;
-                case 3:
-                    el.SetHeight(static_cast<int16_t>(rng() % 120));
-                    break;
-                case 4:
-                    el.SetPicture({rng() % 2 ? PictureRef::CnImg : PictureRef::CnImgM,
-                                   static_cast<int16_t>(1 + rng() % 4)});
-                    break;
-                default:
-                    el.SetVisible(rng() % 2 != 0);
-                    break;
-            }
+            RandomWrite(el, rng, 2, [&] {
+                return PictureRef{rng() % 2 ? PictureRef::CnImg : PictureRef::CnImgM,
+                                  static_cast<int16_t>(1 + rng() % 4)};
+            });
         }
         MapShownPictures(*e, W, H, false, after.data());
         for (int y = 0; y < H; ++y)
