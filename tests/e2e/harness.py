@@ -18,6 +18,7 @@ import time
 
 CAPTION = "Вельмора"
 SKIP = 77  # ctest SKIP_RETURN_CODE
+X_TOOLS = ("Xvfb", "xdotool", "xwininfo", "import")
 GREEN = (0, 128, 0)
 BOARD_W, BOARD_H = 1025, 534
 SCREEN_W, SCREEN_H = 1280, 800
@@ -39,6 +40,23 @@ TIME_SCALE = 1.0
 
 def deadline(seconds):
     return time.monotonic() + seconds * TIME_SCALE
+
+
+def missing_tools(tools=X_TOOLS):
+    """None when every tool is installed; else the exit status to return.
+
+    By hand a missing tool skips the test. With CI set in the environment it
+    fails it: a run that skipped the real window has not tested it."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if not missing:
+        return None
+    named = ", ".join(missing)
+    if os.environ.get("CI"):
+        print(f"FAIL: {named} not installed; CI runs every real-window test, so this cannot be skipped",
+              file=sys.stderr)
+        return 1
+    print(f"SKIP: {named} not installed", file=sys.stderr)
+    return SKIP
 
 
 class Screen:
@@ -575,9 +593,9 @@ def main(tests, argv=None):
         print(f"usage: {sys.argv[0]} VELMORA {{{','.join(tests)}}} [--time-scale N]", file=sys.stderr)
         return 2
     signal.signal(signal.SIGTERM, _raise_on_term)
-    if shutil.which("Xvfb") is None:
-        print("SKIP: Xvfb is not installed", file=sys.stderr)
-        return SKIP
+    status = missing_tools()
+    if status is not None:
+        return status
     velmora, name = os.path.abspath(argv[0]), argv[1]
     check(os.access(velmora, os.X_OK), f"{velmora} is not an executable")
     try:

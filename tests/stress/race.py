@@ -11,7 +11,6 @@ into velmora; opening the FIFO for writing lets all of them go at once.
 import argparse
 import os
 import shlex
-import shutil
 import sys
 import time
 
@@ -80,10 +79,9 @@ def main(argv=None):
     parser.add_argument("--time-scale", type=float, default=1.0)
     args = parser.parse_args(argv)
     harness.TIME_SCALE = args.time_scale
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed", file=sys.stderr)
-            return harness.SKIP
+    status = harness.missing_tools()
+    if status is not None:
+        return status
     velmora = os.path.abspath(args.velmora)
     try:
         check(os.access(velmora, os.X_OK), f"{velmora} is not an executable")

@@ -27,7 +27,6 @@ import argparse
 import collections
 import os
 import random
-import shutil
 import sys
 import time
 
@@ -298,10 +297,9 @@ def main(argv=None):
     parser.add_argument("--log", help="write every input to this file")
     args = parser.parse_args(argv)
     harness.TIME_SCALE = args.time_scale
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed", file=sys.stderr)
-            return harness.SKIP
+    status = harness.missing_tools()
+    if status is not None:
+        return status
     args.velmora = os.path.abspath(args.velmora)
     if not os.access(args.velmora, os.X_OK):
         print(f"FAIL: {args.velmora} is not an executable", file=sys.stderr)

@@ -14,7 +14,6 @@ allocation itself. Everything else is the libraries' own and is listed.
 import argparse
 import glob
 import os
-import shutil
 import sys
 import time
 import xml.etree.ElementTree as ET
@@ -146,10 +145,9 @@ def main(argv=None):
     parser.add_argument("--time-scale", type=float, default=1.0)
     args = parser.parse_args(argv)
     harness.TIME_SCALE = args.time_scale * VALGRIND_SLOWDOWN
-    for tool in ("valgrind", "Xvfb", "xdotool", "xwininfo", "import"):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed", file=sys.stderr)
-            return harness.SKIP
+    status = harness.missing_tools(("valgrind",) + harness.X_TOOLS)
+    if status is not None:
+        return status
     try:
         velmora = os.path.abspath(args.velmora)
         check(os.access(velmora, os.X_OK), f"{velmora} is not an executable")
