@@ -6,7 +6,9 @@
 #   make_faces.sh OUT_DIR PACKAGE_SPEC INTEGRITY
 #
 # Writes OUT_DIR/1x/<code>.png and OUT_DIR/2x/<code>.png, code = rank and
-# suit as the package names them (AS, TH, KD ...). The download and the npm
+# suit as the package names them (AS, TH, KD ...), and OUT_DIR/card-faces.txt,
+# the notice that goes with them: the package's licence and its artist's
+# dedication, as the checked package states them. The download and the npm
 # cache stay under OUT_DIR; no npm configuration is touched.
 set -euo pipefail
 
@@ -64,6 +66,25 @@ rm -rf "$svgs"
 mkdir -p "$svgs"
 tar -xzf "$tarball" -C "$svgs" --strip-components=4 --wildcards 'package/src/images/2color/*.svg' ||
     fail "could not extract the faces from $tarball"
+
+# The notice quotes the package itself, so it cannot drift from what was used.
+licence=$(tar -xzOf "$tarball" package/LICENSE) || fail "$tarball has no LICENSE"
+grep -q "MIT License" <<<"$licence" || fail "$spec: LICENSE is not the MIT licence; the package changed?"
+dedication=$(tar -xzOf "$tarball" package/README.md | grep -m1 "CC0") ||
+    fail "$spec: its README no longer states the CC0 dedication; the package changed?"
+cat >"$out/card-faces.txt" <<EOF
+The card faces of this game are rendered from the SVG images of the npm
+package $name, version $version.
+
+The images are dedicated to the public domain under CC0 by their artist. The
+package's README says:
+
+    $dedication
+
+The package is under the MIT License; its LICENSE file follows.
+
+$licence
+EOF
 
 mkdir -p "$out/1x" "$out/2x"
 # The face is drawn inside a square frame by the program, so the rounded,

@@ -6,9 +6,14 @@ The time runs from just before the exec to the first frame: the window is
 mapped and its client area shows board-green pixels (for velmora, with the
 cards drawn on it). The screen is read by XGetImage through ctypes, one
 column of pixels at a time, so polling costs well under a millisecond. The
-peak memory is VmHWM from /proc at that first frame.
+peak memory is VmHWM from /proc at that first frame. The goals: velmora
+starts within 1.5 times the bare window's time and with at most 16 MiB more
+peak memory.
 
-    python3 bench/startup/run.py [--build build/release] [--runs 10]
+    python3 bench/startup/run.py [--build build/release] [--runs 10] [--compare OTHER_VELMORA]
+
+--compare measures another velmora binary in the same runs, say one built
+before a change, so that both are measured side by side.
 """
 
 import argparse
@@ -26,6 +31,8 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 import harness  # noqa: E402  (the e2e tests' Xvfb session)
 
 GREEN = (0, 128, 0)
+GOAL_TIME_RATIO = 1.5
+GOAL_EXTRA_MIB = 16.0
 
 
 class _XImage(ctypes.Structure):
@@ -152,40 +159,50 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"), help="the CMake build directory")
     parser.add_argument("--runs", type=int, default=10, help="starts of each program")
+    parser.add_argument("--compare", help="another velmora binary to measure in the same runs")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     velmora = os.path.join(args.build, "window", "qt", "velmora")
     bare = os.path.join(args.build, "bench", "startup", "bare_window")
-    for path in (velmora, bare):
+    programs = [("velmora", velmora, True), ("bare", bare, False)]
+    if args.compare:
+        programs.append(("compared", os.path.abspath(args.compare), True))
+    for _, path, _ in programs:
         if not os.access(path, os.X_OK):
             raise SystemExit(f"{path} is missing: build {args.build} first")
 
-    results = {"velmora": [], "bare": []}
+    results = {name: [] for name, _, _ in programs}
     with harness.Session(velmora) as session:
         screen = ScreenReader(session.display)
         try:
             # One start of each first, unmeasured: it fills the file cache.
-            measure(session, screen, velmora, True)
-            measure(session, screen, bare, False)
+            for _, path, cards in programs:
+                measure(session, screen, path, cards)
             for _ in range(args.runs):
-                results["velmora"].append(measure(session, screen, velmora, True))
-                results["bare"].append(measure(session, screen, bare, False))
+                for name, path, cards in programs:
+                    results[name].append(measure(session, screen, path, cards))
         finally:
             screen.close()
             session.velmora = velmora
 
     print(f"start-up to first frame, {args.runs} runs each, one Xvfb, {os.path.basename(args.build)} build")
+    if args.compare:
+        print(f"compared: {args.compare}")
     print(f"{'program':10} {'median ms':>10} {'min ms':>8} {'max ms':>8} {'VmHWM MiB':>10}")
-    medians = {}
+    time_ms, peak_mib = {}, {}
     for name, runs in results.items():
         times = [t * 1000 for t, _ in runs]
         peaks = [p for _, p in runs if p is not None]
-        medians[name] = statistics.median(times)
-        peak = statistics.median(peaks) / 1024 if peaks else float("nan")
-        medians[name + "_mem"] = peak
-        print(f"{name:10} {medians[name]:10.1f} {min(times):8.1f} {max(times):8.1f} {peak:10.1f}")
-    print(f"ratio velmora / bare: time {medians['velmora'] / medians['bare']:.2f}, "
-          f"peak memory {medians['velmora_mem'] / medians['bare_mem']:.2f}")
+        time_ms[name] = statistics.median(times)
+        peak_mib[name] = statistics.median(peaks) / 1024 if peaks else float("nan")
+        print(f"{name:10} {time_ms[name]:10.1f} {min(times):8.1f} {max(times):8.1f} {peak_mib[name]:10.1f}")
+    for name in results:
+        if name == "bare":
+            continue
+        ratio = time_ms[name] / time_ms["bare"]
+        extra = peak_mib[name] - peak_mib["bare"]
+        print(f"{name} / bare: time {ratio:.2f} (goal <= {GOAL_TIME_RATIO}: {'met' if ratio <= GOAL_TIME_RATIO else 'missed'}), "
+              f"peak memory +{extra:.1f} MiB (goal <= {GOAL_EXTRA_MIB:.0f}: {'met' if extra <= GOAL_EXTRA_MIB else 'missed'})")
 
 
 if __name__ == "__main__":

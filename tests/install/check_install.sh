@@ -22,4 +22,10 @@ for size in 16 32 48; do
   read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "${size}px icon is ${w}x${h}"
 done
-echo "install: entry, executable and icons in place"
+notice=$prefix/share/doc/velmora/card-faces.txt
+[ -f "$notice" ] || fail "no notice of the card faces in share/doc/velmora"
+grep -q "@heruka_urgyen/react-playing-cards, version 0.5.0" "$notice" || fail "notice does not name the package"
+grep -q "CC0" "$notice" || fail "notice lacks the CC0 dedication"
+grep -q "^MIT License" "$notice" || fail "notice lacks the MIT licence text"
+grep -q 'THE SOFTWARE IS PROVIDED "AS IS"' "$notice" || fail "notice lacks the licence's full text"
+echo "install: entry, executable, icons and notice in place"

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QSet>
 #include <memory>
 
 #include "Art.h"
 #include "Darken.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -57,11 +60,8 @@ TEST_P(PictureSetTest, EveryPictureHasItsBoardSizeAtThisScaleIn24BitColour) {
     auto check = [&](PictureRef p) {
         const Size16 size = PictureSize(p);
         const QImage& img = set_->Image(p, s);
-        const QPixmap& pm = set_->Pixmap(p, s);
         EXPECT_EQ(img.size(), QSize(size.W * s, size.H * s)) << int(p.Kind) << " " << p.Index;
         EXPECT_FALSE(img.hasAlphaChannel()) << int(p.Kind) << " " << p.Index;
-        EXPECT_EQ(pm.size(), img.size()) << int(p.Kind) << " " << p.Index;
-        EXPECT_EQ(pm.devicePixelRatio(), s) << int(p.Kind) << " " << p.Index;
     };
     for (int i = 0; i <= 106; ++i) check(Img(i));
     for (int i = 1; i <= 104; ++i) check(ImgM(i));
@@ -216,6 +216,69 @@ TEST_P(PictureSetTest, StockPicturesArePilesOfBacks) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureSetTest, ::testing::Values(1, 2),
                          [](const auto& info) { return "x" + std::to_string(info.param); });
+
+// Pictures are unpacked when a screen first shows them, at its scale only.
+class PictureSetOnScreen : public ::testing::Test {
+protected:
+    PictureSetOnScreen() : window_(pictures_) { window_.Game().frmMain_Load(4321.5f); }
+
+    // The board painted on a device of the given pixel ratio.
+    QImage Render(qreal ratio) {
+        QImage image(QSize(1025, 534) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        window_.Board()->render(&image);
+        return image;
+    }
+
+    // The first stock pile lies at (890, 15) on the board.
+    static QImage StockArea(const QImage& board, qreal ratio, const QImage& pile) {
+        return board.copy(qRound(890 * ratio), qRound(15 * ratio), qRound(pile.width() * ratio / 2),
+                          qRound(pile.height() * ratio / 2));
+    }
+
+    PictureSet pictures_;
+    MainWindow window_;
+};
+
+TEST_F(PictureSetOnScreen, AOneTimesScreenNeverUnpacksTheDoubleSet) {
+    EXPECT_EQ(pictures_.UnpackedCount(1), 0);
+    EXPECT_EQ(pictures_.UnpackedCount(2), 0);
+    window_.show();
+    const QImage shown = window_.Board()->grab().toImage();
+    QApplication::processEvents();
+    // The first deal shows the back's strips, up to ten faces and a pile.
+    EXPECT_GE(pictures_.UnpackedCount(1), 4);
+    EXPECT_LE(pictures_.UnpackedCount(1), 13) << "only what the board shows";
+    EXPECT_EQ(pictures_.UnpackedCount(2), 0);
+    const QImage& pile = pictures_.Image({PictureRef::Stock, 54}, 1);
+    EXPECT_EQ(shown.copy(890, 15, pile.width(), pile.height()), pile);
+}
+
+TEST_F(PictureSetOnScreen, ADoubleScreenShowsTheDoubleSetPixelForPixel) {
+    const QImage board = Render(2);
+    EXPECT_EQ(pictures_.UnpackedCount(1), 0);
+    EXPECT_GE(pictures_.UnpackedCount(2), 4);
+    const QImage& pile = pictures_.Image({PictureRef::Stock, 54}, 2);
+    EXPECT_EQ(StockArea(board, 2, pile), pile);
+}
+
+// Between 1 and 2 the double set is scaled down smoothly: pixel doubling of
+// the 1x set, or nearest-pixel scaling, would show only colours the picture
+// has; smoothing blends its edges into new ones.
+TEST_F(PictureSetOnScreen, ARatioBetweenOneAndTwoShowsTheDoubleSetSmoothed) {
+    const QImage board = Render(1.25);
+    EXPECT_EQ(pictures_.UnpackedCount(1), 0) << "a ratio of 1.25 takes the 2x pictures";
+    EXPECT_GE(pictures_.UnpackedCount(2), 4);
+    const QImage& pile = pictures_.Image({PictureRef::Stock, 54}, 2);
+    QSet<QRgb> own;
+    for (int y = 0; y < pile.height(); ++y)
+        for (int x = 0; x < pile.width(); ++x) own.insert(pile.pixel(x, y));
+    const QImage shown = StockArea(board, 1.25, pile);
+    int blended = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) blended += !own.contains(shown.pixel(x, y));
+    EXPECT_GT(blended, shown.width() * shown.height() / 20) << "the 2x pictures are not smoothed";
+}
 
 TEST(PictureSetIcon, HasA48A32AndA16PixelImageOfTwoCards) {
     PictureSet set;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -46,7 +47,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& region = event->region();
     for (const QRect& r : region) painter.fillRect(r, BoardGreen);
-    const int scale = devicePixelRatioF() >= 1.5 ? 2 : 1;
+    // The ratio of what is painted on, not of the widget: a grab or a render
+    // may paint at a ratio of its own. Any ratio above 1 takes the 2x
+    // pictures, smoothly scaled where it is not 2, rather than the 1x
+    // pictures with their pixels doubled.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const int scale = ratio > 1 ? 2 : 1;
+    if (ratio != scale) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     game_.Elements.ForEachShownBackToFront([&](const Element& e) {
         // Column bases are plain board green, already filled.
         if (e.Role() == ElementRole::ColumnBase || e.Picture().Kind == PictureRef::None) return;
@@ -60,7 +67,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
             target = QRect(e.Left(), e.Top(), size.W, size.H);
         }
         if (!region.intersects(target)) return;
-        painter.drawPixmap(target, pictures_.Pixmap(e.Picture(), scale));
+        const QImage& picture = pictures_.Image(e.Picture(), scale);
+        painter.drawImage(target, picture, picture.rect());
     });
 }
 

@@ -7,7 +7,10 @@
 
 // The window's client area: paints the board's shown elements and turns Qt's
 // mouse and key events into the window's handlers. It holds the keyboard
-// focus, so Esc keeps arriving after the menu bar was used by keyboard.
+// focus, so that Esc reaches the game after a menu item was chosen by
+// keyboard. After a menu is closed with Esc, or after a lone Alt press, the
+// menu bar keeps the keyboard and takes the next Esc itself, as native menu
+// bars do; the Esc after that reaches the game.
 class BoardWidget final : public QWidget {
 public:
     static constexpr int BoardWidth = 1025;

@@ -1,12 +1,9 @@
 #include "PictureSet.h"
 
+#include <QResource>
 #include <cassert>
 
-#include <QPainter>
-
-#include "Art.h"
-#include "Darken.h"
-#include "FaceResources.h"
+#include "StoredPictures.h"
 
 namespace {
 
@@ -17,107 +14,69 @@ int StockSlot(int16_t position) {
     return (position - 54) / 10;
 }
 
-QImage Marked(const QImage& face) {
-    QImage marked = face.copy();
-    DarkenPixels(reinterpret_cast<uint32_t*>(marked.bits()), marked.width(), marked.height(),
-                 static_cast<int>(marked.bytesPerLine() / 4));
-    return marked;
-}
-
-QImage TopRows(const QImage& picture, int rows, int scale) {
-    return picture.copy(0, 0, picture.width(), rows * scale);
-}
-
-QPixmap ToPixmap(QImage& image, int scale) {
-    image.setDevicePixelRatio(scale);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
 }  // namespace
 
 PictureSet::PictureSet() {
-    for (int scale = 1; scale <= 2; ++scale) {
-        QImage* img = cnImg_[scale - 1];
-        QImage* imgM = cnImgM_[scale - 1];
-        QImage* stock = stock_[scale - 1];
+    // QIcon reads a file only when the window first asks for that size.
+    for (int size : {16, 32, 48})
+        icon_.addFile(QStringLiteral(":/icons/%1x%1/velmora.png").arg(size), QSize(size, size));
+}
 
-        for (int i = 1; i <= 52; ++i) {
-            const QImage rendered(QString::fromStdString(FaceResourcePath(i, scale)));
-            // The faces are compiled in; a missing one is a broken build.
-            assert(rendered.width() == 71 * scale && rendered.height() == 96 * scale);
-            img[i] = FaceFromRender(rendered, scale);
-            img[i + 52] = Marked(img[i]);
-            imgM[i] = TopRows(img[i], kFaceRows, scale);
-            imgM[i + 52] = TopRows(img[i + 52], kFaceRows, scale);
-        }
+const QImage& PictureSet::Stored(PictureRef p, int scale) const {
+    Scale& s = scales_[scale - 1];
+    const bool stock = p.Kind == PictureRef::Stock;
+    QImage& image = stock ? s.Stock[StockSlot(p.Index)] : s.CnImg[p.Index];
+    if (!image.isNull()) return image;
 
-        const QImage back = DrawBack(scale);
-        QImage onBoard(back.size(), QImage::Format_RGB32);
-        onBoard.fill(kBoardGreen);
-        {
-            QPainter p(&onBoard);
-            p.drawImage(0, 0, back);
-        }
-        img[FullBackIndex] = onBoard;
-        img[StackedBackStripIndex] = TopRows(onBoard, kBackRows, scale);
-        // The first strip lies at the top of a column, where its upper
-        // corners are cut like the lower corners of a whole back.
-        QImage first = TopRows(onBoard, kBackRows, scale);
-        for (int y = 0; y < scale; ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(first.scanLine(y));
-            for (int x = 0; x < scale; ++x) row[x] = row[first.width() - 1 - x] = kBoardGreen.rgb();
-        }
-        img[FirstBackStripIndex] = first;
+    const Size16 size = PictureSize(p);
+    const int w = size.W * scale, h = size.H * scale;
+    const QString path = QStringLiteral(":/pictures/") + QString::fromStdString(StoredPictureName(p, scale));
+    QByteArray& data = s.Data[stock ? 106 + StockSlot(p.Index) : p.Index];
+    data = QResource(path).uncompressedData();
+    // The pictures are compiled in: one missing or of the wrong size is a
+    // broken build, not something to show.
+    if (data.size() != static_cast<qsizetype>(w) * h * 4)
+        qFatal("picture %s is missing or broken", qPrintable(path));
+    // A view of the bytes, which stay in place for the set's life.
+    image = QImage(reinterpret_cast<const uchar*>(data.constData()), w, h, w * 4, QImage::Format_RGB32);
+    ++s.Unpacked;
+    return image;
+}
 
-        for (int16_t position : StockPositions)
-            stock[StockSlot(position)] = DrawStock(back, (104 - position) / 10, scale);
-
-        for (int i = 0; i <= 106; ++i) cnImgPixmap_[scale - 1][i] = ToPixmap(img[i], scale);
-        for (int i = 1; i <= 104; ++i) cnImgMPixmap_[scale - 1][i] = ToPixmap(imgM[i], scale);
-        for (int i = 0; i < 5; ++i) stockPixmap_[scale - 1][i] = ToPixmap(stock[i], scale);
+const QImage& PictureSet::Strip(QImage& strip, PictureRef whole, int rows, int scale) const {
+    if (strip.isNull()) {
+        const QImage& full = Stored(whole, scale);
+        strip = QImage(full.constBits(), full.width(), rows * scale, full.bytesPerLine(), full.format());
     }
-
-    for (int size : {16, 32, 48}) icon_.addPixmap(QPixmap::fromImage(DrawIconImage(size)));
+    return strip;
 }
 
 const QImage& PictureSet::Image(PictureRef p, int scale) const {
     assert(scale == 1 || scale == 2);
+    Scale& s = scales_[scale - 1];
     switch (p.Kind) {
         case PictureRef::None:
             return noImage_;
         case PictureRef::CnImg:
             assert(p.Index >= 0 && p.Index <= 106);
-            return cnImg_[scale - 1][p.Index];
+            if (p.Index == StackedBackStripIndex)
+                return Strip(s.CnImg[p.Index], StoredSource(p), kBackRows, scale);
+            return Stored(p, scale);
         case PictureRef::CnImgM:
             assert(p.Index >= 1 && p.Index <= 104);
-            return cnImgM_[scale - 1][p.Index];
+            return Strip(s.CnImgM[p.Index], StoredSource(p), kFaceRows, scale);
         case PictureRef::Stock:
             assert(p.Index >= 54 && p.Index <= 94 && p.Index % 10 == 4);
-            return stock_[scale - 1][StockSlot(p.Index)];
+            return Stored(p, scale);
     }
     return noImage_;
 }
 
-const QPixmap& PictureSet::Pixmap(PictureRef p, int scale) const {
-    assert(scale == 1 || scale == 2);
-    switch (p.Kind) {
-        case PictureRef::None:
-            return noPixmap_;
-        case PictureRef::CnImg:
-            assert(p.Index >= 0 && p.Index <= 106);
-            return cnImgPixmap_[scale - 1][p.Index];
-        case PictureRef::CnImgM:
-            assert(p.Index >= 1 && p.Index <= 104);
-            return cnImgMPixmap_[scale - 1][p.Index];
-        case PictureRef::Stock:
-            assert(p.Index >= 54 && p.Index <= 94 && p.Index % 10 == 4);
-            return stockPixmap_[scale - 1][StockSlot(p.Index)];
-    }
-    return noPixmap_;
-}
-
 const QIcon& PictureSet::WindowIcon() const {
     return icon_;
+}
+
+int PictureSet::UnpackedCount(int scale) const {
+    assert(scale == 1 || scale == 2);
+    return scales_[scale - 1].Unpacked;
 }

@@ -1,36 +1,47 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 
 #include "Elements.h"
 
-// Every picture the board can show, made once at start-up from the embedded
-// card faces and our own drawing code, at scale 1 and 2 for high-DPI screens.
-// Nothing is composed, scaled or tinted after that. Needs a QGuiApplication.
+// Every picture the board can show, as the build composed it (see
+// assets/StoredPictures.h). A picture is unpacked when it is first asked
+// for, at the scale asked for, and kept once: a 1x screen never unpacks the
+// 2x set, and a window moved to a 2x screen unpacks what it shows there.
+// Strips are views of their whole picture's top rows. Needs a
+// QGuiApplication only for the icon.
 class PictureSet {
 public:
     PictureSet();
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
 
-    // scale 1 or 2; the pixmap's device pixel ratio equals the scale, so it
-    // paints at the picture's board size either way.
-    const QPixmap& Pixmap(PictureRef p, int scale) const;
+    // scale 1 or 2: the picture at (board size * scale) pixels.
     const QImage& Image(PictureRef p, int scale) const;
     const QIcon& WindowIcon() const;
 
+    // Pictures unpacked so far at a scale, counting each stored one once.
+    int UnpackedCount(int scale) const;
+
 private:
-    // [scale - 1][index]: cnImgM leaves index 0 unused, the stock pictures
-    // are indexed by (position - 54) / 10.
-    QImage cnImg_[2][107];
-    QImage cnImgM_[2][105];
-    QImage stock_[2][5];
-    QPixmap cnImgPixmap_[2][107];
-    QPixmap cnImgMPixmap_[2][105];
-    QPixmap stockPixmap_[2][5];
+    // What the build stored: cnImg 0..105 and the five stock pictures, by
+    // (position - 54) / 10, after them.
+    static constexpr int kStored = 106 + 5;
+
+    struct Scale {
+        QByteArray Data[kStored];  // owns the pixels the images below show
+        QImage CnImg[107];
+        QImage CnImgM[105];  // cnImgM leaves index 0 unused
+        QImage Stock[5];
+        int Unpacked = 0;
+    };
+
+    const QImage& Stored(PictureRef p, int scale) const;
+    const QImage& Strip(QImage& strip, PictureRef whole, int rows, int scale) const;
+
+    mutable Scale scales_[2];
     QIcon icon_;
     QImage noImage_;
-    QPixmap noPixmap_;
 };
