@@ -1,6 +1,7 @@
 // Composes every picture of the board from the rendered card faces and our
 // own drawing, at scale 1 and 2, and writes each as stored pictures are kept
-// (StoredPictures.h). Runs at build time, so that the game only has to
+// (StoredPictures.h); and the window icon as OUT_DIR/icons/<n>x<n>/velmora.png
+// for n = 16, 32, 48. Runs at build time, so that the game only has to
 // unpack what it shows.
 //
 //   make_pictures OUT_DIR
@@ -35,6 +36,15 @@ void Store(PictureRef p, int scale, const QImage& picture) {
         ok = out.write(row, rgb.width() * 4) == rgb.width() * 4;
     }
     if (!ok) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(file));
+        failed = true;
+    }
+}
+
+void StoreIcon(int size) {
+    const QString dir = QStringLiteral("%1/icons/%2x%2").arg(outDir).arg(size);
+    const QString file = dir + QStringLiteral("/velmora.png");
+    if (!QDir().mkpath(dir) || !DrawIconImage(size).save(file, "PNG")) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(file));
         failed = true;
     }
@@ -96,5 +106,6 @@ int main(int argc, char** argv) {
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     for (int scale = 1; scale <= 2; ++scale) ComposeScale(scale);
+    for (int size : {16, 32, 48}) StoreIcon(size);
     return failed ? 1 : 0;
 }

@@ -19,7 +19,7 @@ int StockSlot(int16_t position) {
 PictureSet::PictureSet() {
     // QIcon reads a file only when the window first asks for that size.
     for (int size : {16, 32, 48})
-        icon_.addFile(QStringLiteral(":/icons/%1x%1/velmora.png").arg(size), QSize(size, size));
+        icon_.addFile(QStringLiteral(":/pictures/icons/%1x%1/velmora.png").arg(size), QSize(size, size));
 }
 
 const QImage& PictureSet::Stored(PictureRef p, int scale) const {
