@@ -182,8 +182,13 @@ class Session:
     """A private X server, a private runtime directory, and the programs
     started on them; everything is torn down on exit, also after a failure."""
 
-    def __init__(self, velmora):
+    def __init__(self, velmora, screen=(SCREEN_W, SCREEN_H), program_env=None):
+        """screen: the X screen's width and height. program_env: variables
+        set for the started programs only, after the Qt ones are cleared, so
+        that a test can ask for QT_SCALE_FACTOR on purpose."""
         self.velmora = velmora
+        self.screen_size = screen
+        self.program_env = dict(program_env or {})
         self.tmp = tempfile.mkdtemp(prefix="velmora-e2e-")
         self.runtime = self.new_runtime_dir()
         self.xvfb = None
@@ -214,8 +219,9 @@ class Session:
         # no race with parallel tests over display numbers.
         read_fd, write_fd = os.pipe()
         log = open(os.path.join(self.tmp, "xvfb.log"), "wb")
+        width, height = self.screen_size
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,),
             stdout=log,
             stderr=log,
@@ -289,9 +295,11 @@ class Session:
         """Starts velmora; returns the Popen. The program is killed at teardown."""
         n = len(self.programs) + 1
         log = open(os.path.join(self.tmp, f"velmora-{n}.log"), "wb")
+        env = self.env(runtime)
+        env.update(self.program_env)
         proc = subprocess.Popen(
             [self.velmora],
-            env=self.env(runtime),
+            env=env,
             stdin=subprocess.DEVNULL,
             stdout=log,
             stderr=log,
@@ -318,6 +326,20 @@ class Session:
         args += ["--onlyvisible", "--pid", str(proc.pid), "--name", f"^{CAPTION}$"]
         out = self.run_x(args, seconds=seconds, ok=(0, 1, 124))  # 124: timed out, none found
         return [int(w) for w in out.split()]
+
+    def window_geometry(self, window):
+        """(x, y, width, height) of the window on the screen."""
+        out = self.run_x(["xwininfo", "-id", str(window)])
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (
+            int(values["Absolute upper-left X"]),
+            int(values["Absolute upper-left Y"]),
+            int(values["Width"]),
+            int(values["Height"]),
+        )
 
     def visible_captioned_windows(self):
         out = self.run_x(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"], ok=(0, 1))
@@ -399,17 +421,7 @@ class Game:
         self.window = windows[0]
 
     def geometry(self):
-        out = self.session.run_x(["xwininfo", "-id", str(self.window)])
-        values = {}
-        for line in out.splitlines():
-            key, _, value = line.strip().partition(":")
-            values[key] = value.strip()
-        return (
-            int(values["Absolute upper-left X"]),
-            int(values["Absolute upper-left Y"]),
-            int(values["Width"]),
-            int(values["Height"]),
-        )
+        return self.session.window_geometry(self.window)
 
     def locate_board(self):
         """Finds the board: the window's left edge, and its first board-green
@@ -516,7 +528,8 @@ class Game:
         x, y, w, _ = self.win
         shot = self.session.screenshot()
         dark = []
-        for xx in range(x, x + w):
+        # A window larger than the screen runs off its right edge.
+        for xx in range(x, min(x + w, shot.width)):
             col_dark = False
             for yy in range(y, self.oy):
                 r, g, b = shot.pixel(xx, yy)
@@ -548,6 +561,11 @@ class Game:
         """Clicks the menu title (0 "Игра", 1 "ESC", 2 "Разное"), then takes
         the item `downs` places down (the menu itself skips separators) with
         the arrow keys and Return."""
+        self.menu_keys(title_index, ["Down"] * downs + ["Return"])
+
+    def menu_keys(self, title_index, keys):
+        """Clicks the menu title, waits for its menu to open, types `keys`
+        into it and waits for it to close."""
         titles = self.menu_titles()
         check(len(titles) == 3, f"found {len(titles)} menu titles in the menu bar, want 3")
         tx, ty = titles[title_index]
@@ -558,7 +576,7 @@ class Game:
         while not (self.visible_windows() - before):
             check(time.monotonic() < end, f"menu {title_index + 1} did not open")
             time.sleep(0.03)
-        self.session.run_x(["xdotool", "key"] + ["Down"] * downs + ["Return"])
+        self.session.run_x(["xdotool", "key"] + keys)
         end = deadline(5)
         while self.visible_windows() - before:
             check(time.monotonic() < end, f"menu {title_index + 1} is still open")

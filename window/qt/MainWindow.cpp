@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
-#include <QStyle>
+
+#include "Placement.h"
 
 namespace {
 
@@ -26,9 +28,34 @@ MainWindow::MainWindow(const PictureSet& pictures, QWidget* parent) : QMainWindo
     board_->setFocus();
 
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    PlaceOnScreen();
+}
+
+void MainWindow::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const ScreenPoint at = FramePosition({area.x(), area.y(), area.width(), area.height()},
+                                         {client.left() - frame.left(), client.top() - frame.top(),
+                                          frame.right() - client.right(), frame.bottom() - client.bottom()},
+                                         client.width(), client.height());
+    // move() places the frame's top-left corner, wherever the window manager
+    // puts the client inside it.
+    placedAt_ = QPoint(at.X, at.Y);
+    move(placedAt_);
+}
+
+// A window manager adds its frame only once the window is mapped, so the
+// first placement centred the client size alone. When the frame shows up,
+// centre once more with it, unless the window manager or the player has
+// already put the window somewhere else.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (frameSeen_ || frameGeometry() == geometry()) return;
+    frameSeen_ = true;
+    if (pos() == placedAt_) PlaceOnScreen();
 }
 
 void MainWindow::BuildMenus() {

@@ -28,13 +28,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildMenus();
+    void PlaceOnScreen();
     void SyncAction(MenuId id);
 
     GameWindow game_;
     BoardWidget* board_ = nullptr;
     QAction* actions_[MenuItemCount] = {};
     bool ended_ = false;
+    QPoint placedAt_;         // the frame's top-left corner as last asked for
+    bool frameSeen_ = false;  // the window manager's frame has been measured
 };
