@@ -14,7 +14,8 @@ struct GamePlan {
 };
 
 // Times of day at the ends of the range and between, every suit set and
-// deal mode.
+// deal mode. The last six start from the packs in order, where the policy
+// completes runs, so that undoing them is played too.
 constexpr GamePlan Games[FingerprintGameCount] = {
     {0.0f, MenuId::mnuMast1, MenuId::mnuRndA},       {0.5f, MenuId::mnuMast2, MenuId::mnuRndA},
     {59.75f, MenuId::mnuMast4, MenuId::mnuRndA},     {3600.0f, MenuId::mnuMast1, MenuId::mnuRndB},
@@ -22,6 +23,9 @@ constexpr GamePlan Games[FingerprintGameCount] = {
     {43200.0f, MenuId::mnuMast1, MenuId::mnuRndC},   {50000.125f, MenuId::mnuMast2, MenuId::mnuRndC},
     {72000.5f, MenuId::mnuMast4, MenuId::mnuRndC},   {80000.0f, MenuId::mnuMast1, MenuId::mnuRndA},
     {86399.5f, MenuId::mnuMast1, MenuId::mnuRndA},   {86399.99f, MenuId::mnuMast2, MenuId::mnuRndA},
+    {1000.0f, MenuId::mnuMast2, MenuId::mnuRndC},    {1997.0f, MenuId::mnuMast4, MenuId::mnuRndB},
+    {2994.0f, MenuId::mnuMast1, MenuId::mnuRndB},    {3991.0f, MenuId::mnuMast1, MenuId::mnuRndC},
+    {4988.0f, MenuId::mnuMast2, MenuId::mnuRndB},    {5985.0f, MenuId::mnuMast4, MenuId::mnuRndC},
 };
 
 int Pick(RandomSource& r, int n) {
@@ -147,9 +151,18 @@ constexpr MenuId Toggles[5] = {MenuId::mnuHelpOneMast, MenuId::mnuHelpStepsAuto,
 constexpr MenuId GameChoices[6] = {MenuId::mnuMast4, MenuId::mnuMast2, MenuId::mnuMast1,
                                    MenuId::mnuRndA,  MenuId::mnuRndB,  MenuId::mnuRndC};
 
+// True while the last snapshot is older than a completed run, so that an undo
+// now would put the run back on the table.
+bool UndoBringsBackARun(const GameWindow& w) {
+    const GameState& s = w.Game.State;
+    return s.HistoryDepth > 0 && w.Game.Hist().DoneCount[s.HistoryDepth] < s.DoneCount;
+}
+
 }  // namespace
 
 PlayEvent ChooseEvent(const GameWindow& w, RandomSource& r) {
+    // By chance alone the games would hardly ever undo a completed run.
+    if (UndoBringsBackARun(w) && r.Next() < 0.3) return MenuEvent(MenuId::mnuBack);
     const double p = r.Next();
     PlayEvent target;
     if (p < 0.30 && TargetPress(w, r, target)) return target;
@@ -234,7 +247,7 @@ void HashWindow(Fnv1a& h, GameWindow& w, const RecordingHost& host) {
     log.ResetCounters();
 }
 
-void PlayFingerprintGame(int i, const std::function<void(GameWindow&, RecordingHost&)>& after) {
+PlayCounts PlayFingerprintGame(int i, const std::function<bool(GameWindow&, RecordingHost&)>& after) {
     const GamePlan& plan = Games[i];
     RecordingHost host;
     auto window = std::make_unique<GameWindow>(host);
@@ -243,17 +256,31 @@ void PlayFingerprintGame(int i, const std::function<void(GameWindow&, RecordingH
     w.frmMain_Load(plan.Seconds);
     w.MenuClick(plan.Suit);
     w.MenuClick(plan.Deal);
-    after(w, host);
+    PlayCounts counts;
+    if (!after(w, host)) return counts;
     SplitMixSource policy(0x5EED0000u + static_cast<uint64_t>(i));
+    const int16_t& done = w.Game.State.DoneCount;
     for (int n = 0; n < FingerprintEventsPerGame && host.Ends == 0; ++n) {
-        ApplyEvent(w, ChooseEvent(w, policy));
-        after(w, host);
+        const PlayEvent e = ChooseEvent(w, policy);
+        const int16_t doneBefore = done;
+        ApplyEvent(w, e);
+        // A new game empties the pile too, and that is no undo.
+        if (done > doneBefore) counts.RunsCompleted += done - doneBefore;
+        if (done < doneBefore && e.What == PlayEvent::Menu && e.Item == MenuId::mnuBack)
+            counts.RunsUndone += doneBefore - done;
+        if (!after(w, host)) break;
     }
+    return counts;
 }
 
-uint64_t BehaviourFingerprint() {
+Fingerprint BehaviourFingerprint() {
     Fnv1a h;
+    Fingerprint f;
     for (int i = 0; i < FingerprintGameCount; ++i)
-        PlayFingerprintGame(i, [&](GameWindow& w, RecordingHost& host) { HashWindow(h, w, host); });
-    return h.Value();
+        f.Counts += PlayFingerprintGame(i, [&](GameWindow& w, RecordingHost& host) {
+            HashWindow(h, w, host);
+            return true;
+        });
+    f.Hash = h.Value();
+    return f;
 }

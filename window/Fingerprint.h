@@ -47,11 +47,29 @@ private:
 // and what the host was asked to do.
 void HashWindow(Fnv1a& h, GameWindow& w, const RecordingHost& host);
 
-constexpr int FingerprintGameCount = 12;
+constexpr int FingerprintGameCount = 18;
 constexpr int FingerprintEventsPerGame = 600;
 
-// Plays game i of the list; after() runs once loading is done and after every
-// event. A game ends early when the window is closed.
-void PlayFingerprintGame(int i, const std::function<void(GameWindow&, RecordingHost&)>& after);
+// What the games reached along the way, pinned beside the hash so that no
+// change of the policy quietly stops playing these paths.
+struct PlayCounts {
+    int RunsCompleted = 0;
+    int RunsUndone = 0;  // completed runs that an undo put back on the table
+    PlayCounts& operator+=(const PlayCounts& o) {
+        RunsCompleted += o.RunsCompleted;
+        RunsUndone += o.RunsUndone;
+        return *this;
+    }
+};
 
-uint64_t BehaviourFingerprint();
+// Plays game i of the list; after() runs once loading is done and after every
+// event, and stops the game by returning false. A game ends early, too, when
+// the window is closed.
+PlayCounts PlayFingerprintGame(int i, const std::function<bool(GameWindow&, RecordingHost&)>& after);
+
+struct Fingerprint {
+    uint64_t Hash = 0;
+    PlayCounts Counts;
+};
+
+Fingerprint BehaviourFingerprint();

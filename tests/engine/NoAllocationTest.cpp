@@ -113,6 +113,13 @@ void Play(Engine& game, SplitMixSource& pick, int actions) {
     }
 }
 
+// Whether undo entry e holds the board of s, in all nine arrays.
+bool EntryHolds(const History& h, int e, const GameState& s) {
+    return h.StockPos[e] == s.StockPos && h.DeckSuit[e] == s.DeckSuit && h.DeckRank[e] == s.DeckRank &&
+           h.CellFace[e] == s.CellFace && h.CellSuit[e] == s.CellSuit && h.CellRank[e] == s.CellRank &&
+           h.ColLen[e] == s.ColLen && h.DoneSuit[e] == s.DoneSuit && h.DoneCount[e] == s.DoneCount;
+}
+
 TEST(NoAllocation, PlayInEveryModeAndOption) {
     CountingView view;
     SplitMixSource random(7);
@@ -122,7 +129,6 @@ TEST(NoAllocation, PlayInEveryModeAndOption) {
     game.mnuNew_Click();
 
     counting = true;
-    int actions = 0;
     for (int16_t mode : {Hard, Easy, Rest})
         for (int16_t suits : {1, 2, 4})
             for (int toggles = 0; toggles < 32; toggles += 3) {
@@ -135,16 +141,35 @@ TEST(NoAllocation, PlayInEveryModeAndOption) {
                 game.Options.DealNeedsFullColumns = toggles & 16;
                 game.mnuNew_Click();
                 Play(game, pick, 120);
-                actions += 121;
             }
-    // A full store, and the shift that every further push makes.
+    // The games in order, played last, have no stock and leave little or
+    // nothing to undo; rows dealt in a fresh game leave earlier boards to
+    // shift out.
+    game.Options.DealMode = Hard;
+    game.Options.DealNeedsFullColumns = false;
+    game.mnuNew_Click();
+    for (int i = 0; i < 3; ++i) game.ImgRub_Click(game.State.StockPos);
+    // A full store, and the shift that every further push makes. What the
+    // store held is noted here and checked once nothing is counted.
+    const History& h = game.Hist();
+    const int playDepth = game.State.HistoryDepth;
+    const bool playLeftOlderBoards = !EntryHolds(h, 1, game.State);
     for (int i = 0; i < HistoryCapacity + 5; ++i) game.PushSnapshot();
+    const int fullDepth = game.State.HistoryDepth;
+    bool shiftedOut = true;
+    for (int e = 1; e <= HistoryCapacity; ++e) shiftedOut = shiftedOut && EntryHolds(h, e, game.State);
     for (int i = 0; i < HistoryCapacity + 5; ++i) game.mnuBack_Click();
+    const int undoneDepth = game.State.HistoryDepth;
     counting = false;
 
-    EXPECT_GE(actions + 2 * (HistoryCapacity + 5), 10000);
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_GT(view.Draws, 0);
+    // Else the pushes filled an empty store and shifted nothing worth seeing.
+    ASSERT_GT(playDepth, 0) << "play left nothing to undo";
+    ASSERT_TRUE(playLeftOlderBoards) << "the oldest entry from play holds the board as it is now";
+    EXPECT_EQ(fullDepth, HistoryCapacity) << "the store did not fill";
+    EXPECT_TRUE(shiftedOut) << "entries from play outlived " << HistoryCapacity + 5 << " pushes";
+    EXPECT_EQ(undoneDepth, 0) << "the undos did not empty the store";
 }
 
 // The counter itself works.

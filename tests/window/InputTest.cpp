@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "RecordingHost.h"
 #include "TestSupport.h"
@@ -255,57 +258,113 @@ TEST(Input, ColumnBaseClickMovesTheSelection) {
     EXPECT_EQ(w.Window.DrawCount() - draws, 1);
 }
 
-// Routing by hit test, as the board widget does it.
-TEST(Input, CardsActOnThePressOthersOnAClick) {
-    HeadlessWindow w;
+// Routing by hit test, as the board widget does it. The board has a
+// selection, a mark beside it, two empty columns and its stock, so every
+// element's action leaves a trace.
+namespace {
+
+struct Spot {
+    const char* Name;
+    Hit::Kind Kind;
+    int16_t Index;
+    bool (*Acted)(const GameState&);  // the trace of its action
+};
+
+// clang-format off
+const Spot Spots[] = {
+    {"the background", Hit::Background, 0,
+     [](const GameState& s) { return s.SelCol == 0 && ColumnText(s, 5) == "QD 6H"; }},
+    {"column base 3", Hit::ColumnBase, 3,
+     [](const GameState& s) { return ColumnText(s, 3) == "9S 8S 7S"; }},
+    {"column base 4", Hit::ColumnBase, 4,
+     [](const GameState& s) { return ColumnText(s, 4) == "9S 8S 7S"; }},
+    {"the stock", Hit::StockPicture, 54,
+     [](const GameState& s) { return s.StockPos == 64; }},
+    {"the ten of spades", Hit::CardSlot, SlotIndex(2, 2),
+     [](const GameState& s) { return s.ColLen[2] == 5; }},
+};
+// clang-format on
+
+void SetClickBoard(HeadlessWindow& w) {
     w.Window.SetBoardCheck(false);
     GameState& s = w.Window.Game.State;
-    SetBoard(s, {"d 9S 8S 7S", "KH 10S", "", "QD", "QD", "QD", "QD", "QD", "QD", "QD"});
+    SetBoard(s, {"d 9S* 8S* 7S*", "KH 10S", "", "", "QD 6H*", "QD", "QD", "QD", "QD", "QD"});
+    s.SelCol = 1;
+    s.SelRow = 2;
     w.Window.DrawBoard();
-
-    // The 9 of spades: column 1, row 2, a 28-pixel strip from y 22.
-    const Element& nine = w.Window.Elements.Img[SlotIndex(1, 2)];
-    ASSERT_TRUE(nine.Visible());
-    const int nineX = nine.Left() + 5, nineY = nine.Top() + 5;
-    w.Window.MousePress(nineX, nineY, MouseButton::Left);
-    EXPECT_EQ(s.SelCol, 1) << "a card acts on the press";
-    w.Window.MouseRelease(nineX, nineY, MouseButton::Left);
-    EXPECT_EQ(s.SelCol, 1) << "the release after a card press does nothing";
-
-    // Column 3's base: press and release on it moves the selection there.
-    const Element& base = w.Window.Elements.lblZ[3];
-    w.Window.MousePress(base.Left() + 10, base.Top() + 10, MouseButton::Left);
-    EXPECT_EQ(ColumnText(s, 3), "") << "a base waits for the release";
-    w.Window.MouseRelease(base.Left() + 60, base.Top() + 80, MouseButton::Left);
-    EXPECT_EQ(ColumnText(s, 3), "9S 8S 7S");
-
-    // The background: press there, release elsewhere: no click.
-    w.Window.Img_MouseDown(SlotIndex(3, 1), MouseButton::Left);  // select the 9 again
-    ASSERT_EQ(s.SelCol, 3);
-    w.Window.MousePress(1010, 520, MouseButton::Left);
-    w.Window.MouseRelease(nineX, nineY, MouseButton::Left);  // on the ace now in column 1
-    EXPECT_EQ(s.SelCol, 3);
-    // A right click on the background is no click.
-    w.Window.MousePress(1010, 520, MouseButton::Other);
-    w.Window.MouseRelease(1010, 520, MouseButton::Other);
-    EXPECT_EQ(s.SelCol, 3);
-    w.Window.MousePress(1010, 520, MouseButton::Left);
-    w.Window.MouseRelease(1000, 500, MouseButton::Left);
-    EXPECT_EQ(s.SelCol, 0) << "a left click on the background clears the marks";
-    EXPECT_EQ(ColumnText(s, 3), "9S 8S 7S");
 }
 
-TEST(Input, StockClickByHitTestAndPileIsBackground) {
-    HeadlessWindow w;
-    GameState& s = w.Window.Game.State;
-    const Element& stock = w.Window.Elements.ImgRub(54);
-    ASSERT_TRUE(stock.Visible());
-    w.Window.MousePress(stock.Left() + 3, stock.Top() + 3, MouseButton::Left);
-    w.Window.MouseRelease(stock.Left() + 3, stock.Top() + 3, MouseButton::Left);
-    EXPECT_EQ(s.StockPos, 64);
-    // Press on the stock, release beside it on the background: no deal.
-    const Element& next = w.Window.Elements.ImgRub(64);
-    w.Window.MousePress(next.Left() + 3, next.Top() + 3, MouseButton::Left);
-    w.Window.MouseRelease(next.Left() + 3, 300, MouseButton::Left);
-    EXPECT_EQ(s.StockPos, 64);
+// Near one corner of the element for the press, near the other for the
+// release: a click need not keep still.
+std::pair<int, int> PointOn(const BoardElements& e, const Spot& spot, bool release) {
+    if (spot.Kind == Hit::Background) return release ? std::pair{1000, 500} : std::pair{1010, 520};
+    const Element& el = spot.Kind == Hit::ColumnBase     ? e.lblZ[spot.Index]
+                        : spot.Kind == Hit::StockPicture ? e.ImgRub(spot.Index)
+                                                         : e.Img[spot.Index];
+    return release ? std::pair{el.Left() + el.Width() - 5, el.Top() + el.Height() - 5}
+                   : std::pair{el.Left() + 5, el.Top() + 5};
+}
+
+std::string Shown(const GameState& s) {
+    std::string text = "selection " + std::to_string(s.SelCol) + "/" + std::to_string(s.SelRow) + ", stock " +
+                       std::to_string(s.StockPos);
+    for (int c = 1; c <= 5; ++c) text += ", [" + ColumnText(s, c) + "]";
+    return text;
+}
+
+}  // namespace
+
+TEST(Input, CardsActOnThePressOthersOnAClickOfOneElement) {
+    for (const Spot& press : Spots)
+        for (const Spot& release : Spots) {
+            const std::string pair = std::string("press on ") + press.Name + ", release on " + release.Name;
+            HeadlessWindow w;
+            SetClickBoard(w);
+            const GameState& s = w.Window.Game.State;
+            const auto [px, py] = PointOn(w.Window.Elements, press, false);
+            const auto [rx, ry] = PointOn(w.Window.Elements, release, true);
+            for (const auto& [spot, x, y] : {std::tuple{press, px, py}, std::tuple{release, rx, ry}}) {
+                const Hit hit = w.Window.Elements.HitTest(x, y);
+                ASSERT_TRUE(hit.What == spot.Kind && hit.Index == spot.Index)
+                    << spot.Name << " is not at " << x << ", " << y;
+            }
+            const GameState before = s;
+            const int draws = w.Window.DrawCount();
+
+            w.Window.MousePress(px, py, MouseButton::Left);
+            if (press.Kind == Hit::CardSlot) {
+                EXPECT_TRUE(press.Acted(s)) << pair << ": the card did not act on the press: " << Shown(s);
+            } else {
+                EXPECT_TRUE(s == before && w.Window.DrawCount() == draws)
+                    << pair << ": acted before the release: " << Shown(s);
+            }
+            const GameState pressed = s;
+            const int pressedDraws = w.Window.DrawCount();
+
+            w.Window.MouseRelease(rx, ry, MouseButton::Left);
+            if (&press == &release && press.Kind != Hit::CardSlot) {
+                EXPECT_TRUE(press.Acted(s)) << pair << ": the click did nothing: " << Shown(s);
+            } else {
+                EXPECT_TRUE(s == pressed)
+                    << pair << ": the release acted: " << Shown(pressed) << " became " << Shown(s);
+                EXPECT_EQ(w.Window.DrawCount(), pressedDraws) << pair << ": the release drew";
+            }
+        }
+}
+
+TEST(Input, AClickWithTheOtherButtonDoesNothing) {
+    for (const Spot& spot : Spots) {
+        if (spot.Kind == Hit::CardSlot) continue;  // a card takes the press, as PressPaths checks
+        HeadlessWindow w;
+        SetClickBoard(w);
+        const GameState before = w.Window.Game.State;
+        const int draws = w.Window.DrawCount();
+        const auto [px, py] = PointOn(w.Window.Elements, spot, false);
+        const auto [rx, ry] = PointOn(w.Window.Elements, spot, true);
+        w.Window.MousePress(px, py, MouseButton::Other);
+        w.Window.MouseRelease(rx, ry, MouseButton::Other);
+        EXPECT_TRUE(w.Window.Game.State == before)
+            << spot.Name << ": a click with the other button acted: " << Shown(w.Window.Game.State);
+        EXPECT_EQ(w.Window.DrawCount(), draws) << spot.Name << ": a click with the other button drew";
+    }
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,9 +8,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "SingleCopy.h"
+
+// Names the result in failure messages.
+void PrintTo(LockResult r, std::ostream* os) {
+    static constexpr const char* names[] = {"Acquired", "HeldElsewhere", "Unavailable"};
+    *os << names[static_cast<int>(r)];
+}
 
 namespace {
 
@@ -88,6 +96,21 @@ TEST(SingleCopy, UnusableLockFileStartsAnyway) {
     const std::string directory = dir.Path + "/dir.lock";
     ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
     EXPECT_EQ(TryInChild(directory), LockResult::Unavailable);
+}
+
+// Where the runtime directory is missing, the lock lies in /tmp, and anyone
+// can make a file of that name there first.
+TEST(SingleCopy, LockFileOfAnotherUserIsNotOurs) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the lock file to another user";
+    TempDir dir;
+    const std::string path = dir.Path + "/velmora.lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const uid_t nobody = 65534;
+    ASSERT_EQ(fchown(fd, nobody, nobody), 0);
+    close(fd);
+    EXPECT_EQ(TryInChild(path), LockResult::Unavailable)
+        << "the lock file of uid " << nobody << " was taken as ours";
 }
 
 TEST(SingleCopy, LockPathFollowsTheRuntimeDirectory) {
