@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kBackRows = 7;  // a back strip
-
 QString outDir;
 bool failed = false;
 
@@ -85,7 +83,7 @@ void ComposeScale(int scale) {
     Store(Img(FullBackIndex), scale, onBoard);
     // The first strip lies at the top of a column, where its upper corners
     // are cut like the lower corners of a whole back.
-    QImage first = onBoard.copy(0, 0, onBoard.width(), kBackRows * scale);
+    QImage first = onBoard.copy(0, 0, onBoard.width(), PictureSize(Img(FirstBackStripIndex)).H * scale);
     for (int y = 0; y < scale; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(first.scanLine(y));
         for (int x = 0; x < scale; ++x) row[x] = row[first.width() - 1 - x] = kBoardGreen.rgb();

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kFaceRows = 28;  // a face strip
-constexpr int kBackRows = 7;   // a back strip
-
 int StockSlot(int16_t position) {
     return (position - 54) / 10;
 }
@@ -43,10 +40,11 @@ const QImage& PictureSet::Stored(PictureRef p, int scale) const {
     return image;
 }
 
-const QImage& PictureSet::Strip(QImage& strip, PictureRef whole, int rows, int scale) const {
+const QImage& PictureSet::Strip(QImage& strip, PictureRef p, int scale) const {
     if (strip.isNull()) {
-        const QImage& full = Stored(whole, scale);
-        strip = QImage(full.constBits(), full.width(), rows * scale, full.bytesPerLine(), full.format());
+        const QImage& full = Stored(StoredSource(p), scale);
+        strip = QImage(full.constBits(), full.width(), PictureSize(p).H * scale, full.bytesPerLine(),
+                       full.format());
     }
     return strip;
 }
@@ -59,12 +57,11 @@ const QImage& PictureSet::Image(PictureRef p, int scale) const {
             return noImage_;
         case PictureRef::CnImg:
             assert(p.Index >= 0 && p.Index <= 106);
-            if (p.Index == StackedBackStripIndex)
-                return Strip(s.CnImg[p.Index], StoredSource(p), kBackRows, scale);
+            if (p.Index == StackedBackStripIndex) return Strip(s.CnImg[p.Index], p, scale);
             return Stored(p, scale);
         case PictureRef::CnImgM:
             assert(p.Index >= 1 && p.Index <= 104);
-            return Strip(s.CnImgM[p.Index], StoredSource(p), kFaceRows, scale);
+            return Strip(s.CnImgM[p.Index], p, scale);
         case PictureRef::Stock:
             assert(p.Index >= 54 && p.Index <= 94 && p.Index % 10 == 4);
             return Stored(p, scale);

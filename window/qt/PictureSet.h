@@ -39,7 +39,8 @@ private:
     };
 
     const QImage& Stored(PictureRef p, int scale) const;
-    const QImage& Strip(QImage& strip, PictureRef whole, int rows, int scale) const;
+    // A strip p shown from the top rows of the picture it is cut from.
+    const QImage& Strip(QImage& strip, PictureRef p, int scale) const;
 
     mutable Scale scales_[2];
     QIcon icon_;
