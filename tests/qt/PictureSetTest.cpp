@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QSet>
+#include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "Art.h"
 #include "Darken.h"
@@ -71,6 +75,19 @@ TEST_P(PictureSetTest, EveryPictureHasItsBoardSizeAtThisScaleIn24BitColour) {
     EXPECT_EQ(Image(Stock(74)).width(), 95 * s);
     EXPECT_EQ(Image(Stock(84)).width(), 83 * s);
     EXPECT_EQ(Image(Stock(94)).width(), 71 * s);
+}
+
+// A QImage over outside pixels needs them 32-bit aligned. Where the build
+// stored a picture raw, its bytes lie in the program at whatever address the
+// resource compiler gave them.
+TEST_P(PictureSetTest, EveryPictureStartsOnAFourByteBoundary) {
+    auto check = [&](PictureRef p) {
+        const auto address = reinterpret_cast<quintptr>(Image(p).constBits());
+        EXPECT_EQ(address % 4, 0u) << int(p.Kind) << " " << p.Index << " at 0x" << std::hex << address;
+    };
+    for (int i = 0; i <= 106; ++i) check(Img(i));
+    for (int i = 1; i <= 104; ++i) check(ImgM(i));
+    for (int pos : StockPositions) check(Stock(pos));
 }
 
 TEST_P(PictureSetTest, NormalFacesAreWhiteInsideABlackFrameWithGreenCorners) {
@@ -278,6 +295,34 @@ TEST_F(PictureSetOnScreen, ARatioBetweenOneAndTwoShowsTheDoubleSetSmoothed) {
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) blended += !own.contains(shown.pixel(x, y));
     EXPECT_GT(blended, shown.width() * shown.height() / 20) << "the 2x pictures are not smoothed";
+}
+
+// The name of the mapping that holds address, from /proc/self/maps.
+std::string MappingOf(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        uintptr_t start = 0, end = 0;
+        char dash = 0;
+        std::string perms, offset, device, inode, name;
+        fields >> std::hex >> start >> dash >> end >> perms >> offset >> device >> inode;
+        std::getline(fields >> std::ws, name);
+        if (start <= at && at < end) return name;
+    }
+    return "(no mapping)";
+}
+
+// The soak tells a leak from pictures unpacked on first use by this name.
+TEST(PictureSetMemory, EachScaleUnpacksIntoMemoryOfItsOwnName) {
+    PictureSet set;
+    for (int scale : {1, 2}) {
+        const std::string want = "velmora-pictures-" + std::to_string(scale) + "x";
+        for (PictureRef p : {Img(1), Img(104), Img(FirstBackStripIndex), Stock(54), Stock(94)})
+            EXPECT_NE(MappingOf(set.Image(p, scale).constBits()).find(want), std::string::npos)
+                << want << ": " << int(p.Kind) << " " << p.Index;
+    }
 }
 
 TEST(PictureSetIcon, HasA48A32AndA16PixelImageOfTwoCards) {
