@@ -14,13 +14,13 @@ std::string SingleCopyLockPath() {
     return "/tmp/velmora-" + std::to_string(geteuid()) + ".lock";
 }
 
-LockResult AcquireSingleCopyLock(const std::string& path) {
+LockResult AcquireSingleCopyLock(const std::string& path, uid_t owner) {
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return LockResult::Unavailable;
     // In a shared directory someone else may have made the file; a lock they
     // own must not keep us from starting.
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != owner) {
         close(fd);
         return LockResult::Unavailable;
     }
@@ -31,6 +31,10 @@ LockResult AcquireSingleCopyLock(const std::string& path) {
     const int err = errno;
     close(fd);
     return err == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Unavailable;
+}
+
+LockResult AcquireSingleCopyLock(const std::string& path) {
+    return AcquireSingleCopyLock(path, geteuid());
 }
 
 bool AnotherCopyRuns() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 // Only one copy of the game runs per user: the running copy holds an
@@ -17,7 +19,10 @@ enum class LockResult {
 std::string SingleCopyLockPath();
 
 // Takes the lock at path without waiting. On Acquired the descriptor is left
-// open on purpose, for the rest of the process's life.
+// open on purpose, for the rest of the process's life. A lock file that is
+// not a regular file owned by owner (by default, this process's user) is
+// Unavailable.
+LockResult AcquireSingleCopyLock(const std::string& path, uid_t owner);
 LockResult AcquireSingleCopyLock(const std::string& path);
 
 // True only when another copy holds the lock.

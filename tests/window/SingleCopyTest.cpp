@@ -56,9 +56,9 @@ pid_t HoldLockInChild(const std::string& path) {
 
 // Each attempt runs in a child of its own, so that a lock taken by the test
 // process does not outlive the attempt.
-LockResult TryInChild(const std::string& path) {
+LockResult TryInChild(const std::string& path, uid_t owner = geteuid()) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(static_cast<int>(AcquireSingleCopyLock(path)));
+    if (pid == 0) _exit(static_cast<int>(AcquireSingleCopyLock(path, owner)));
     int status = 0;
     waitpid(pid, &status, 0);
     return static_cast<LockResult>(WEXITSTATUS(status));
@@ -99,18 +99,20 @@ TEST(SingleCopy, UnusableLockFileStartsAnyway) {
 }
 
 // Where the runtime directory is missing, the lock lies in /tmp, and anyone
-// can make a file of that name there first.
+// can make a file of that name there first. Our own file stands in for
+// another user's by asking for an owner who is not us, so that no root is
+// needed to give it away.
 TEST(SingleCopy, LockFileOfAnotherUserIsNotOurs) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the lock file to another user";
     TempDir dir;
     const std::string path = dir.Path + "/velmora.lock";
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
-    const uid_t nobody = 65534;
-    ASSERT_EQ(fchown(fd, nobody, nobody), 0);
     close(fd);
-    EXPECT_EQ(TryInChild(path), LockResult::Unavailable)
-        << "the lock file of uid " << nobody << " was taken as ours";
+    const uid_t other = geteuid() == 65534 ? 65533 : 65534;
+    EXPECT_EQ(TryInChild(path, other), LockResult::Unavailable)
+        << "the lock file of uid " << geteuid() << " was taken as uid " << other << "'s";
+    // The same file is ours by default.
+    EXPECT_EQ(TryInChild(path), LockResult::Acquired);
 }
 
 TEST(SingleCopy, LockPathFollowsTheRuntimeDirectory) {
