@@ -24,16 +24,16 @@ for flavour in release sanitize; do
   log=build/$flavour/ctest.log
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=1
-  while read -r name; do skipped+=("$flavour: $name"); done \
-    < <(sed -n 's/.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$log")
+  while read -r line; do skipped+=("$flavour: $line"); done < <(scripts/not_run.sh "$log")
 done
 
-# A skipped test has not run. By hand that is a skip; in CI it is a failure.
+# A skipped or disabled test has not run. By hand that is a skip; in CI it is
+# a failure.
 if [ ${#skipped[@]} -gt 0 ]; then
-  printf '== %d tests skipped; ctest -V -R NAME shows what each is missing:\n' "${#skipped[@]}"
+  printf '== %d tests skipped or disabled; ctest -V -R NAME shows why:\n' "${#skipped[@]}"
   printf '   %s\n' "${skipped[@]}"
   if [ -n "${CI:-}" ]; then
-    echo "== CI is set: a skipped test fails the run"
+    echo "== CI is set: a skipped or disabled test fails the run"
     status=1
   fi
 fi
