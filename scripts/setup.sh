@@ -24,16 +24,21 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# Ends the setup with what to do by hand.
+install_as_root() {
+  echo "setup: these packages are missing: ${missing[*]}" >&2
+  echo "setup: install them as root (apt-get install ${missing[*]}), then run this again" >&2
+  exit 1
+}
+
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
-    echo "setup: these packages are missing: ${missing[*]}" >&2
-    echo "setup: install them as root (apt-get install ${missing[*]}), then run this again" >&2
-    exit 1
-  fi
+  command -v sudo >/dev/null 2>&1 || install_as_root
+  # sudo asks for a password where it needs one; where it refuses (not in
+  # sudoers, no terminal to ask on), its own complaint is not the last word.
   sudo_cmd=(sudo)
 fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get update -qq || install_as_root
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || install_as_root
