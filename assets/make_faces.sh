@@ -7,8 +7,8 @@
 #
 # Writes OUT_DIR/1x/<code>.png and OUT_DIR/2x/<code>.png, code = rank and
 # suit as the package names them (AS, TH, KD ...), and OUT_DIR/card-faces.txt,
-# the notice that goes with them: the package's licence and its artist's
-# dedication, as the checked package states them. The download and the npm
+# the notice that goes with them: the package's licence and what its README
+# says of the images' licence, as the checked package states them. The download and the npm
 # cache stay under OUT_DIR; no npm configuration is touched.
 set -euo pipefail
 
@@ -70,16 +70,16 @@ tar -xzf "$tarball" -C "$svgs" --strip-components=4 --wildcards 'package/src/ima
 # The notice quotes the package itself, so it cannot drift from what was used.
 licence=$(tar -xzOf "$tarball" package/LICENSE) || fail "$tarball has no LICENSE"
 grep -q "MIT License" <<<"$licence" || fail "$spec: LICENSE is not the MIT licence; the package changed?"
-dedication=$(tar -xzOf "$tarball" package/README.md | grep -m1 "CC0") ||
-    fail "$spec: its README no longer states the CC0 dedication; the package changed?"
+statement=$(tar -xzOf "$tarball" package/README.md | grep -m1 "CC0") ||
+    fail "$spec: its README no longer says the images are under CC0; the package changed?"
 cat >"$out/card-faces.txt" <<EOF
 The card faces of this game are rendered from the SVG images of the npm
 package $name, version $version.
 
-The images are dedicated to the public domain under CC0 by their artist. The
-package's README says:
+The images are distributed under the CC0 licence, as the package's README
+says:
 
-    $dedication
+    $statement
 
 The package is under the MIT License; its LICENSE file follows.
 

@@ -14,8 +14,9 @@ struct GamePlan {
 };
 
 // Times of day at the ends of the range and between, every suit set and
-// deal mode. The last six start from the packs in order, where the policy
-// completes runs, so that undoing them is played too.
+// deal mode. The last six deal the packs unshuffled, where runs come together
+// more easily: two of them (13 and 17) complete runs, as do 3 and 6, and the
+// policy's undo brings each of those runs back.
 constexpr GamePlan Games[FingerprintGameCount] = {
     {0.0f, MenuId::mnuMast1, MenuId::mnuRndA},       {0.5f, MenuId::mnuMast2, MenuId::mnuRndA},
     {59.75f, MenuId::mnuMast4, MenuId::mnuRndA},     {3600.0f, MenuId::mnuMast1, MenuId::mnuRndB},

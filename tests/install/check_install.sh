@@ -25,7 +25,7 @@ done
 notice=$prefix/share/doc/velmora/card-faces.txt
 [ -f "$notice" ] || fail "no notice of the card faces in share/doc/velmora"
 grep -q "@heruka_urgyen/react-playing-cards, version 0.5.0" "$notice" || fail "notice does not name the package"
-grep -q "CC0" "$notice" || fail "notice lacks the CC0 dedication"
+grep -q "CC0" "$notice" || fail "notice lacks the CC0 statement"
 grep -q "^MIT License" "$notice" || fail "notice lacks the MIT licence text"
 grep -q 'THE SOFTWARE IS PROVIDED "AS IS"' "$notice" || fail "notice lacks the licence's full text"
 echo "install: entry, executable, icons and notice in place"
