@@ -279,6 +279,12 @@ class Session:
         )
         return env
 
+    def program_environment(self, runtime=None):
+        """What a started program gets: env() with program_env on top."""
+        env = self.env(runtime)
+        env.update(self.program_env)
+        return env
+
     def run_x(self, args, seconds=10, ok=(0,)):
         """Runs an X tool under `timeout`; returns its stdout."""
         proc = subprocess.run(
@@ -295,11 +301,9 @@ class Session:
         """Starts velmora; returns the Popen. The program is killed at teardown."""
         n = len(self.programs) + 1
         log = open(os.path.join(self.tmp, f"velmora-{n}.log"), "wb")
-        env = self.env(runtime)
-        env.update(self.program_env)
         proc = subprocess.Popen(
             [self.velmora],
-            env=env,
+            env=self.program_environment(runtime),
             stdin=subprocess.DEVNULL,
             stdout=log,
             stderr=log,

@@ -10,9 +10,15 @@ new copy is started and the soak goes on with it.
 
 Checks: the program never ends but through that close, and then with 0
 (the last copy is closed at the end as a window manager closes it); it
-writes nothing to stderr; and the resident memory of every copy that took
-100 inputs or more is, at its end, within a given slack of what it was
-after its first 100.
+writes nothing to stderr; and the anonymous resident memory (heap, stacks,
+anonymous maps) of every copy that took 100 inputs or more is, at its end,
+within a given slack of what it was after its first 100. The pictures,
+unpacked on first use into shared mappings of their own, and the files
+mapped in do not count there; they are reported with the total.
+
+With --scale the program runs at that QT_SCALE_FACTOR: the soak's board
+coordinates are then multiplied by it on the way to the screen and back, and
+the X screen is enlarged to match.
 
 The same seed gives the same order of inputs: their kinds, buttons, menu
 items and keys. Where in a column a press lands follows what the board
@@ -20,11 +26,13 @@ shows, and the deals differ from run to run, since the program seeds its
 games from the time of day. "Закрыть" is chosen rarely, so that most copies
 run for hundreds of inputs.
 
-    soak.py VELMORA [--inputs N] [--seed S] [--time-scale X] [--rss-slack-mb M | --no-rss-check]
+    soak.py VELMORA [--inputs N] [--seed S] [--scale F] [--time-scale X]
+            [--rss-slack-mb M | --no-rss-check]
 """
 
 import argparse
 import collections
+import math
 import os
 import random
 import sys
@@ -34,6 +42,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import stress  # noqa: E402
 from stress import ESC_MENU, MENU_ITEMS, Failure, check, harness  # noqa: E402
 
+# Board pixels at scale 1.
 COLUMN_LEFT = [15 + 86 * j for j in range(10)]
 CARD_W = 71
 STOCK = (890, 15, 119, 96)
@@ -49,20 +58,26 @@ XDOTOOL_BUTTON = {"left": "1", "middle": "2", "right": "3"}
 class Copy:
     """One running velmora and what the soak knows of it."""
 
-    def __init__(self, session, number, first_input):
-        self.number, self.first_input = number, first_input
+    def __init__(self, session, number, first_input, scale):
+        self.number, self.first_input, self.scale = number, first_input, scale
         self.proc = stress.start_program(session)
         self.game = harness.Game(session, self.proc)
         w = str(self.game.window)
         _, _, width, height = self.game.win
+        extra_w, extra_h = round(EXTRA_W * scale), round(EXTRA_H * scale)
         session.run_x(["xdotool", "windowmove", "--sync", w, "0", "0",
-                       "windowsize", "--sync", w, str(width + EXTRA_W), str(height + EXTRA_H)])
+                       "windowsize", "--sync", w, str(width + extra_w), str(height + extra_h)])
         self.game.locate_board()
-        want = (harness.BOARD_W + EXTRA_W, harness.BOARD_H + EXTRA_H)
-        check(self.game.board_size == want, f"board after enlarging is {self.game.board_size}, want {want}")
+        # A fractional scale rounds the client area one way or the other.
+        tolerance = 0 if scale == int(scale) else 1
+        want = (round(harness.BOARD_W * scale) + extra_w, round(harness.BOARD_H * scale) + extra_h)
+        got = self.game.board_size
+        check(all(abs(g - v) <= tolerance for g, v in zip(got, want)),
+              f"board after enlarging is {got} screen pixels, want {want} at scale {scale:g}")
+        self.board_size = tuple(int(g / scale) for g in got)
         self.menus = stress.MenuBar(self.game)
         self.inputs = 0
-        self.rss_first = self.rss_end = None
+        self.memory_first = self.memory_end = None
         self.esc_action = 0  # "Не назначено" at every start
         # After a menu is left by Esc, Qt's menu bar keeps the keyboard until
         # the next press on the board, menu choice or Esc; that Esc it takes
@@ -74,20 +89,25 @@ class Copy:
         self.column_end = [15] * 10
         self.deepest = 15
 
+    def to_screen(self, x, y):
+        """Screen pixels, from the board's top-left, of board point (x, y)."""
+        return round(x * self.scale), round(y * self.scale)
+
     def read_columns(self):
         shot = self.game.board_shot()
         _, height = self.game.board_size
         for j, left in enumerate(COLUMN_LEFT):
-            y = 15
-            while y < height and shot.pixel(left + CARD_W // 2, y) != harness.GREEN:
+            x, y = self.to_screen(left + CARD_W // 2, 15)
+            while y < height and shot.pixel(x, y) != harness.GREEN:
                 y += 1
-            self.column_end[j] = y
+            # Rounded down: every board row above the end lies on the column.
+            self.column_end[j] = int(y / self.scale)
         self.deepest = max(self.deepest, *self.column_end)
 
 
 class Soak:
-    def __init__(self, session, rng, inputs, log):
-        self.session, self.rng, self.total, self.log = session, rng, inputs, log
+    def __init__(self, session, rng, inputs, log, scale):
+        self.session, self.rng, self.total, self.log, self.scale = session, rng, inputs, log, scale
         self.copies = []
         self.done = 0  # inputs sent
         self.chain = []  # pending xdotool commands
@@ -101,7 +121,7 @@ class Soak:
         return self.copies[-1]
 
     def start_copy(self):
-        self.copies.append(Copy(self.session, len(self.copies) + 1, self.done))
+        self.copies.append(Copy(self.session, len(self.copies) + 1, self.done, self.scale))
         self.copy.read_columns()
 
     # -- choosing ---------------------------------------------------------
@@ -131,7 +151,7 @@ class Soak:
         return low + int(self.rng.random() * max(1, high - low))
 
     def press_point(self):
-        width, height = self.copy.game.board_size
+        width, height = self.copy.board_size
         pick = self.pick
         r = self.rng.random()
         if r < 0.60:  # in a column, mostly on its top card and the cards above
@@ -185,7 +205,8 @@ class Soak:
         if kind == "press":
             _, button, x, y = what
             b = XDOTOOL_BUTTON[button]
-            self.chain += ["mousemove", str(c.game.ox + x), str(c.game.oy + y), "mousedown", b, "mouseup", b]
+            sx, sy = c.to_screen(x, y)
+            self.chain += ["mousemove", str(c.game.ox + sx), str(c.game.oy + sy), "mousedown", b, "mouseup", b]
             self.chained += 1
             c.menu_bar_has_keys = False
         elif kind == "key" and what[1] == "Escape" and c.esc_action == 2:
@@ -213,12 +234,12 @@ class Soak:
             self.flush()
         if c.inputs == RSS_AFTER:
             self.flush()
-            c.rss_first = stress.rss_kb(c.proc.pid)
+            c.memory_first = stress.memory_kb(c.proc.pid)
 
     def close_by_esc(self):
         c = self.copy
         self.flush()
-        rss = stress.rss_kb(c.proc.pid)
+        memory = stress.memory_kb(c.proc.pid)
         self.session.run_x(["xdotool", "windowfocus", "--sync", str(c.game.window), "key", "--clearmodifiers", "Escape"])
         self.done += 1
         c.inputs += 1
@@ -233,7 +254,7 @@ class Soak:
         check(code == 0, f"copy {c.number} exited with {code} after Esc closed it:\n"
               + stress.read_file(c.proc.err_path))
         self.check_stderr(c)
-        c.rss_end, c.ended = rss, f"closed by Esc at input {self.done}"
+        c.memory_end, c.ended = memory, f"closed by Esc at input {self.done}"
         self.closes += 1
         end = harness.deadline(5)
         while self.session.visible_captioned_windows():
@@ -249,7 +270,7 @@ class Soak:
         c = self.copy
         if c.ended == "running":
             self.flush()
-            c.rss_end = stress.rss_kb(c.proc.pid)
+            c.memory_end = stress.memory_kb(c.proc.pid)
             # Closed as a window manager closes it, so that what the program
             # writes on its way out (a sanitizer's leak report) is seen too.
             c.game.request_close()
@@ -262,7 +283,11 @@ class Soak:
 
 
 def mb(kb):
-    return "-" if kb is None else f"{kb / 1024:.1f} MB"
+    return f"{kb / 1024:.1f} MB"
+
+
+def memory_text(m):
+    return "-" if m is None else f"RSS {mb(m.total)} (anonymous {mb(m.anon)}, pictures {mb(m.pictures)})"
 
 
 def report(soak, seconds, slack_mb):
@@ -272,17 +297,20 @@ def report(soak, seconds, slack_mb):
     print("inputs by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(soak.kinds.items())))
     for c in soak.copies:
         print(f"copy {c.number}: inputs {c.first_input + 1} to {c.first_input + c.inputs} ({c.inputs}), "
-              f"RSS after {RSS_AFTER} inputs {mb(c.rss_first)}, at the end {mb(c.rss_end)}; {c.ended}")
-    measured = [c for c in soak.copies if c.inputs >= RSS_AFTER and c.rss_first and c.rss_end]
+              f"after {RSS_AFTER} inputs {memory_text(c.memory_first)}, at the end {memory_text(c.memory_end)}; "
+              f"{c.ended}")
+    measured = [c for c in soak.copies if c.inputs >= RSS_AFTER and c.memory_first and c.memory_end]
     check(measured or slack_mb is None, f"no copy took {RSS_AFTER} inputs; nothing to compare")
     for c in measured:
-        print(f"RSS of copy {c.number}: {(c.rss_end - c.rss_first) / 1024:+.2f} MB from input {RSS_AFTER} to its end")
+        print(f"anonymous memory of copy {c.number}: {(c.memory_end.anon - c.memory_first.anon) / 1024:+.2f} MB "
+              f"from input {RSS_AFTER} to its end (RSS {(c.memory_end.total - c.memory_first.total) / 1024:+.2f} MB)")
     print("stderr of every copy: empty")
     if slack_mb is not None:
         for c in measured:
-            grown = c.rss_end - c.rss_first
+            grown = c.memory_end.anon - c.memory_first.anon
             check(abs(grown) <= slack_mb * 1024,
-                  f"the resident memory of copy {c.number} changed by {grown / 1024:+.2f} MB, more than {slack_mb} MB")
+                  f"the anonymous resident memory of copy {c.number} changed by {grown / 1024:+.2f} MB, "
+                  f"more than {slack_mb} MB")
 
 
 def main(argv=None):
@@ -290,6 +318,7 @@ def main(argv=None):
     parser.add_argument("velmora")
     parser.add_argument("--inputs", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--scale", type=float, default=1.0, help="the QT_SCALE_FACTOR to run the program at")
     parser.add_argument("--time-scale", type=float, default=1.0)
     parser.add_argument("--rss-slack-mb", type=float, default=2.0)
     parser.add_argument("--no-rss-check", action="store_true",
@@ -304,14 +333,20 @@ def main(argv=None):
     if not os.access(args.velmora, os.X_OK):
         print(f"FAIL: {args.velmora} is not an executable", file=sys.stderr)
         return 1
+    if not args.scale > 0:
+        parser.error(f"--scale {args.scale:g}: want a factor above 0")
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
-    print(f"soak: {args.inputs} inputs, seed {seed}", flush=True)
+    print(f"soak: {args.inputs} inputs, seed {seed}, scale {args.scale:g}", flush=True)
     log = open(args.log, "w") if args.log else None
     started = time.monotonic()
     soak = None
     try:
-        with harness.Session(args.velmora) as session:
-            soak = Soak(session, random.Random(seed), args.inputs, log)
+        # The 1x screen, enlarged with the window, so that it fits as it does at 1x.
+        grow = max(1.0, args.scale)
+        screen = (math.ceil(harness.SCREEN_W * grow), math.ceil(harness.SCREEN_H * grow))
+        scaled = {"QT_SCALE_FACTOR": str(args.scale)} if args.scale != 1 else {}
+        with harness.Session(args.velmora, screen=screen, program_env=scaled) as session:
+            soak = Soak(session, random.Random(seed), args.inputs, log, args.scale)
             soak.run()
         report(soak, time.monotonic() - started, None if args.no_rss_check else args.rss_slack_mb)
     except Failure as e:

@@ -6,6 +6,7 @@ The harness itself (the X server, the window, the board, the X tools under
 `timeout`) is imported from tests/e2e and used as it is.
 """
 
+import collections
 import os
 import subprocess
 import sys
@@ -27,7 +28,7 @@ def program_env(session, runtime=None):
     """The harness's environment. It already passes its suppressions of the
     system libraries' leaks to sanitizer builds; LeakSanitizer would still
     list the suppressions it used on stderr, which must stay empty."""
-    env = session.env(runtime)
+    env = session.program_environment(runtime)
     lsan = env.get("LSAN_OPTIONS", "")
     if "print_suppressions=" not in lsan:
         env["LSAN_OPTIONS"] = (lsan + ":" if lsan else "") + "print_suppressions=0"
@@ -83,12 +84,30 @@ def cpu_state(pid):
     return int(fields[11]) + int(fields[12]), fields[0] == "R"
 
 
-def rss_kb(pid):
+# Resident memory in KB: all of it; the anonymous part (heap, stacks,
+# anonymous maps), where a leak of the program's own allocations shows; and
+# the unpacked pictures, which live in shared mappings of their own so that
+# unpacking on first use does not pass for a leak.
+Memory = collections.namedtuple("Memory", "total anon pictures")
+PICTURES_MAPPING = "velmora-pictures"
+
+
+def memory_kb(pid):
+    status = {}
     with open(f"/proc/{pid}/status") as f:
         for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    raise Failure(f"no VmRSS for {pid}")
+            key, _, value = line.partition(":")
+            status[key] = value.split()
+    check("VmRSS" in status and "RssAnon" in status, f"no VmRSS or RssAnon for {pid}")
+    pictures, counting = 0, False
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if not fields[0].endswith(":"):  # a mapping's first line: address ... name
+                counting = PICTURES_MAPPING in line
+            elif counting and fields[0] == "Rss:":
+                pictures += int(fields[1])
+    return Memory(int(status["VmRSS"][0]), int(status["RssAnon"][0]), pictures)
 
 
 def wait_idle(proc, seconds=20, quiet=0.15):
