@@ -8,8 +8,9 @@
 # Writes OUT_DIR/1x/<code>.png and OUT_DIR/2x/<code>.png, code = rank and
 # suit as the package names them (AS, TH, KD ...), and OUT_DIR/card-faces.txt,
 # the notice that goes with them: the package's licence and what its README
-# says of the images' licence, as the checked package states them. The download and the npm
-# cache stay under OUT_DIR; no npm configuration is touched.
+# says of the images' licence, as the checked package states them. The
+# download and the npm cache stay under OUT_DIR; no npm configuration is
+# touched.
 set -euo pipefail
 
 fail() {

@@ -17,7 +17,6 @@ public:
     // Reserves bytes, once, shown under name in /proc/PID/maps. Returns null
     // where the system gives no memory at all.
     unsigned char* Reserve(const char* name, size_t bytes);
-    unsigned char* Data() const { return data_; }
 
 private:
     unsigned char* data_ = nullptr;
